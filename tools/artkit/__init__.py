@@ -1,0 +1,1 @@
+"""Draws, synthesises and packs the starter game. Needs only the standard library."""
