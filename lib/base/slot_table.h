@@ -1,0 +1,59 @@
+// The bookkeeping behind Array: which slots are used, under which keys, and which is taken next.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+constexpr int kNoSlot = -1;
+
+class SlotTable {
+public:
+    int Used() const { return used_; }
+    int Capacity() const { return static_cast<int>(slots_.size()); }
+    bool IsUsed(int slot) const { return slot >= 0 && slot < Capacity() && slots_[slot].used; }
+    int Key1(int slot) const { return slots_[slot].key1; }
+    int Key2(int slot) const { return slots_[slot].key2; }
+
+    // The lowest used slot above this one.
+    int UsedAfter(int slot) const {
+        for (slot = slot < lowest_ ? lowest_ : slot + 1; slot <= highest_; ++slot) {
+            if (slots_[slot].used) return slot;
+        }
+        return kNoSlot;
+    }
+
+    // The lowest gap inside the used run, else the slot just below it, else the one just above.
+    // Slot order is update and drawing order, so the game's look depends on this.
+    int NextFree() const;
+
+    int Find(int key1, int key2) const;
+    int Take(int key1, int key2);
+    void Release(int slot);
+    void Clear();
+    void Grow(int capacity);
+
+private:
+    struct Slot {
+        bool used = false;
+        int key1 = 0;
+        int key2 = 0;
+        int previous = kNoSlot;
+        int next = kNoSlot;
+    };
+
+    // The used slots whose keys hash alike, in slot order.
+    struct Chain {
+        int first = kNoSlot;
+        int last = kNoSlot;
+    };
+
+    size_t ChainIndex(int key1, int key2) const;
+    void Link(int slot);
+    void Unlink(int slot);
+
+    std::vector<Slot> slots_;
+    std::vector<Chain> chains_;  // a power of two
+    int used_ = 0;
+    int lowest_ = 0;
+    int highest_ = -1;
+};

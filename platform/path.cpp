@@ -1,0 +1,75 @@
+#include "platform/path.h"
+
+#include <strings.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool Exists(const fs::path& path) {
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+// The folder's entries that differ from the name in case alone, the exact one first.
+std::vector<std::string> Spellings(const fs::path& folder, const std::string& name) {
+    std::vector<std::string> spellings;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder.empty() ? "." : folder, error), end;
+         !error && entry != end; entry.increment(error)) {
+        std::string spelling = entry->path().filename();
+        if (spelling != name && strcasecmp(spelling.c_str(), name.c_str()) == 0) {
+            spellings.push_back(std::move(spelling));
+        }
+    }
+    std::ranges::sort(spellings);
+    if (Exists(folder / name)) spellings.insert(spellings.begin(), name);
+    return spellings;
+}
+
+// Folders that differ only in case are one folder to an author, so all of them are searched.
+std::vector<fs::path> Descend(const std::vector<fs::path>& folders, const std::string& name) {
+    constexpr size_t kMostCandidates = 8;
+    std::vector<fs::path> found;
+    for (const fs::path& folder : folders) {
+        for (const std::string& spelling : Spellings(folder, name)) {
+            if (found.size() < kMostCandidates) found.push_back(folder / spelling);
+        }
+    }
+    if (found.empty()) found.push_back(folders.front() / name);
+    return found;
+}
+
+}  // namespace
+
+std::string PathResolve(std::string_view path) {
+    std::string slashed(path.substr(0, path.find('\0')));
+    std::ranges::replace(slashed, '\\', '/');
+    if (Exists(slashed)) return slashed;
+
+    const fs::path given(slashed);
+    std::vector<fs::path> candidates{given.root_path()};
+    for (const fs::path& component : given.relative_path()) {
+        candidates = Descend(candidates, component);
+    }
+    return candidates.front();
+}
+
+bool PathIsInside(std::string_view path, std::string_view folder) {
+    std::error_code error;
+    const fs::path root = fs::canonical(folder.empty() ? "." : PathResolve(folder), error);
+    if (error) return false;
+
+    const fs::path given = fs::path(".") / PathResolve(path);
+    const bool present = fs::exists(fs::symlink_status(given, error));
+    const fs::path file = present ? fs::canonical(given, error)
+                                  : fs::canonical(given.parent_path(), error) / given.filename();
+    if (error) return false;
+
+    const auto [rootRest, fileRest] = std::ranges::mismatch(root, file);
+    return rootRest == root.end() && fileRest != file.end();
+}
