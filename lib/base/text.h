@@ -6,6 +6,7 @@
 #include <string_view>
 
 constexpr char CharLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+constexpr bool CharIsLetter(char c) { return CharLower(c) >= 'a' && CharLower(c) <= 'z'; }
 constexpr bool CharIsDigit(char c) { return c >= '0' && c <= '9'; }
 constexpr bool CharIsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
