@@ -8,6 +8,7 @@
 constexpr char CharLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 constexpr bool CharIsLetter(char c) { return CharLower(c) >= 'a' && CharLower(c) <= 'z'; }
 constexpr bool CharIsDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool CharIsWord(char c) { return CharIsLetter(c) || CharIsDigit(c) || c == '_'; }
 constexpr bool CharIsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 constexpr bool StrContains(std::string_view text, char c) {
@@ -17,6 +18,13 @@ constexpr bool StrContains(std::string_view text, char c) {
 // In lower case; '\0' for an empty text. Many keywords are decided by this alone.
 constexpr char StrFirstLetter(std::string_view text) {
     return text.empty() ? '\0' : CharLower(text.front());
+}
+
+// Moves past the character if the text starts with it.
+constexpr bool StrTakeChar(std::string_view& text, char c) {
+    if (!text.starts_with(c)) return false;
+    text.remove_prefix(1);
+    return true;
 }
 
 bool StrEqualNoCase(std::string_view a, std::string_view b);
