@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "lib/base/array.h"
+#include "lib/base/lifetime.h"
 #include "lib/base/numeric.h"
 #include "lib/gfx/palette.h"
 
@@ -31,6 +32,7 @@ struct SpriteSet {
     std::shared_ptr<Array<Sprite>> sprites = std::make_shared<Array<Sprite>>();
     Array<Palette> palettes;
     const Palette* overridePal = nullptr;  // when set, every sprite is drawn with it
+    Lifetime lifetime;
 };
 
 // Each returns the new index, and may move the records added before.
