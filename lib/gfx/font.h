@@ -21,8 +21,8 @@ struct Font {
     int cellH = 0;
     int spacingX = 0;
     int spacingY = 0;
-    std::array<Glyph, 256> glyphs{};  // by unsigned character code
-    SpriteSet image;                  // sprite 0 is the strip, palette n is bank n
+    std::array<Glyph, 256> glyphs{};   // by unsigned character code
+    std::shared_ptr<SpriteSet> image;  // sprite 0 is the strip, palette n is bank n
 };
 
 // On any thread. A failure gives null and no error text.

@@ -7,6 +7,8 @@
 
 #include "lib/gfx/color.h"
 
+constexpr int kMaxPageWidth = 4096;
+
 struct Page {
     Page(int pageWidth, int pageHeight);  // black
     Page(const Page&) = default;
@@ -40,3 +42,6 @@ Page& VBufCurrent();
 void VBufSetClip(int x1, int y1, int x2, int y2);
 VBufClipRect VBufSaveClip();
 void VBufRestoreClip(const VBufClipRect& clip);
+
+// What the clip rectangle leaves of the rectangle with these corners.
+VBufClipRect VBufIntersect(const VBufClipRect& clip, int x1, int y1, int x2, int y2);

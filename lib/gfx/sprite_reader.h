@@ -10,17 +10,17 @@
 #include "lib/gfx/sprite.h"
 
 // An archive (.sff), or a picture (.pcx) that becomes sprite 0,0.
-std::unique_ptr<SpriteSet> SprReadFile(std::string_view path);
+std::shared_ptr<SpriteSet> SprReadFile(std::string_view path);
 
 // An archive that starts at the stream's position.
-std::unique_ptr<SpriteSet> SprReadStream(Stream& stream);
+std::shared_ptr<SpriteSet> SprReadStream(Stream& stream);
 
 // Only the listed sprites, as far as the archive has them. Never buffered.
-std::unique_ptr<SpriteSet> SprReadSubsetFile(std::string_view path,
+std::shared_ptr<SpriteSet> SprReadSubsetFile(std::string_view path,
                                              std::span<const GroupItem> wanted);
-std::unique_ptr<SpriteSet> SprReadSubsetStream(Stream& stream, std::span<const GroupItem> wanted);
+std::shared_ptr<SpriteSet> SprReadSubsetStream(Stream& stream, std::span<const GroupItem> wanted);
 
-std::unique_ptr<SpriteSet> SprReadPcxStream(Stream& stream);
+std::shared_ptr<SpriteSet> SprReadPcxStream(Stream& stream);
 
 // Makes SprReadFile fetch the whole file in one request.
 void SprReadSetBuffered(bool buffered);
