@@ -5,6 +5,9 @@
 #include <string_view>
 #include <vector>
 
+// What fits across the screen in the small font.
+constexpr int kClipboardWidth = 77;
+
 struct Clipboard {
     // A line holds width - 1 characters. Appending never allocates.
     Clipboard(int width, int lineCount);

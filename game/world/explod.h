@@ -1,0 +1,65 @@
+// A free-standing animation, sprite or line of text: a character's effect, a spark, or a piece of a
+// screen.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/world/kinds.h"
+#include "lib/anim/anim.h"
+#include "lib/gfx/font.h"
+#include "lib/gfx/page.h"
+
+struct Player;
+
+enum class ExplodKind { Anim = 1, Sprite = 2, Text = 3 };
+
+struct Explod {
+    bool inUse = false;
+    ExplodKind kind = ExplodKind::Anim;
+    bool selfDrawn = false;
+    int ownerId = 0;
+    int id = 0;
+
+    int age = 0;
+    int removeTime = 0;  // -1 never
+    int pauseMoveTime = 0, superMoveTime = 0;
+    bool removeOnGetHit = false;
+    bool ignoreHitPause = false;
+
+    float x = 0, y = 0;
+    float velX = 0, velY = 0;
+    float accelX = 0, accelY = 0;
+    bool stageSpace = false;  // otherwise x and y are on the screen
+    bool shakes = false;
+
+    // While bound, it keeps its offset from a player's screen position or from the camera.
+    int bindTime = 0;  // -1 for ever
+    int bindOffsetX = 0, bindOffsetY = 0;
+    const Player* followPlayer = nullptr;
+    bool followCamera = false;
+
+    int layer = 0;
+    FlipFlags flip = FlipFlags::None;
+    float scaleX = 1, scaleY = 1;
+    TransKind transType = TransKind::Default;
+    int alphaSrc = 256, alphaDst = 0;
+    int shadowColor = 0;  // a pixel, 0 for none, or kStageShadowColor
+    std::optional<VBufClipRect> clip;
+
+    Anim anim;
+
+    const SpriteSet* spriteSet = nullptr;
+    int spriteIndex = -1;
+
+    const Font* font = nullptr;
+    int fontBank = 0;
+    int fontAlign = 0;
+    std::string text;
+};
+
+struct ExplodPool {
+    std::vector<Explod> records;
+    int used = 0;
+};

@@ -1,0 +1,50 @@
+// The states that the engine enters or recognises by itself. Characters supply what they do.
+#pragma once
+
+enum StateNumber : int {
+    kStateStand = 0,
+    kStateCrouchStart = 10,
+    kStateCrouch = 11,
+    kStateCrouchEnd = 12,
+    kStateWalk = 20,
+    kStateJumpStart = 40,
+    kStateAirJumpStart = 45,
+    kStateJumpUp = 50,
+    kStateJumpDown = 51,
+    kStateLand = 52,
+    kStateRun = 100,
+    kStateHopBack = 105,
+
+    kStateGuardStart = 120,
+    kStateGuardStand = 130,
+    kStateGuardCrouch = 131,
+    kStateGuardAir = 132,
+    kStateGuardEnd = 140,
+    kStateGuardShakeStand = 150,
+    kStateGuardSlideStand = 151,
+    kStateGuardShakeCrouch = 152,
+    kStateGuardSlideCrouch = 153,
+    kStateGuardShakeAir = 154,
+    kStateGuardSlideAir = 155,
+
+    kStateLose = 170,
+    kStateDraw = 175,
+    kStateWin = 180,
+
+    kStateHitStand = 5000,
+    kStateHitCrouch = 5010,
+    kStateHitAir = 5020,
+    kStateKnockedAway = 5030,
+    kStateFall = 5050,
+    kStateTrip = 5070,
+    kStateHitLying = 5080,
+    kStateHitGround = 5100,
+    kStateLieDown = 5110,
+    kStateGetUp = 5120,
+    kStateLieDefeated = 5150,
+    kStateRecoverGround = 5200,
+    kStateRecoverAir = 5210,
+
+    kStateContinue = 5500,
+    kStateRoundInit = 5900,
+};
