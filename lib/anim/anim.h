@@ -2,10 +2,10 @@
 // nothing. Without a set it has no actions, and ticks and draws harmlessly.
 #pragma once
 
-#include "lib/anim/anim_set.h"
+#include <optional>
 
-struct DrawList;
-struct SpriteSet;
+#include "lib/anim/anim_set.h"
+#include "lib/anim/draw_list.h"
 
 struct Anim {
     // The owner may exchange either at any time, as a fighter thrown by another does.
@@ -62,6 +62,9 @@ inline ClsnBoxes AnimGetClsn1(const Anim& anim) {
 inline ClsnBoxes AnimGetClsn2(const Anim& anim) {
     return anim.elem && anim.elem->clsn2 ? ClsnBoxes(*anim.elem->clsn2) : ClsnBoxes();
 }
+
+// What AnimDrawScaled would draw at 0,0.
+std::optional<DrawRecord> AnimMakeRecord(const Anim& anim, Vec2f scale, FlipFlags flip);
 
 // Each draws nothing before the action's first tick. The angle is in degrees.
 void AnimDraw(const Anim& anim, Vec2i position, FlipFlags flip = FlipFlags::None);

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr size_t kKeywordLength = std::string_view("Clsn1").size();
-
 // Empty when the mark does not occur.
 std::string_view After(std::string_view text, char mark, size_t from = 0) {
     const size_t at = text.find(mark, from);
@@ -20,7 +18,7 @@ int Scaled(int value, float scale) { return FloatToInt(static_cast<float>(value)
 
 std::optional<ClsnBox> ParseBox(std::string_view line, Vec2f scale) {
     if (!StrStartsWithNoCase(line, "clsn")) return std::nullopt;
-    std::string_view rest = After(line, '=', kKeywordLength);
+    std::string_view rest = After(line, '=', kClsnKeywordLength);
     ClsnBox box;
     for (int* number : {&box.x1, &box.y1, &box.x2, &box.y2}) {
         const size_t start = rest.find_first_of("-0123456789");
@@ -47,7 +45,7 @@ bool Touch(const ClsnBox& a, const ClsnBox& b) {
 }  // namespace
 
 std::shared_ptr<const ClsnList> ClsnListParse(std::string_view header, TxtDef& def, Vec2f scale) {
-    const std::string_view countText = StrTrimLeft(After(header, ':', kKeywordLength));
+    const std::string_view countText = StrTrimLeft(After(header, ':', kClsnKeywordLength));
     const int count = StrToInt(countText);
     if (count <= 0 || !CharIsDigit(countText.front())) return nullptr;
 

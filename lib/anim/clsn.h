@@ -23,6 +23,8 @@ struct ClsnBox {
 using ClsnList = std::vector<ClsnBox>;
 using ClsnBoxes = std::span<const ClsnBox>;
 
+constexpr size_t kClsnKeywordLength = std::string_view("Clsn1").size();
+
 // Reads the box lines that follow a header such as "Clsn2Default: 3"; null when any is malformed.
 std::shared_ptr<const ClsnList> ClsnListParse(std::string_view header, TxtDef& def, Vec2f scale);
 

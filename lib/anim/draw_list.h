@@ -38,6 +38,10 @@ void DrawListClear(DrawList& list);
 // Within a layer a record goes beneath those added before it. A full list drops it: false.
 bool DrawListAdd(DrawList& list, const DrawRecord& record);
 
+constexpr Vec2i DrawScalePosition(Vec2i position, double factor) {
+    return {FloatToInt(position.x * factor), FloatToInt(position.y * factor)};
+}
+
 // Multiplies every position and scale, for drawing into a larger page.
 void DrawListScale(DrawList& list, float factor);
 

@@ -30,6 +30,12 @@ constexpr int IntRemainder(int dividend, int divisor) {
 // Unlike std::abs, defined for the most negative int, which it leaves as it is.
 constexpr int IntAbs(int value) { return value < 0 ? IntDivide(value, -1) : value; }
 
+// A sine wave of the given period; flat when that is 0. The turn is a hair short of 2 pi, so a peak
+// stays just below 1, which shows wherever the result is truncated.
+inline double WaveAt(double time, double period) {
+    return period == 0 ? 0 : std::sin(time / period * 6.28318);
+}
+
 template <class T>
 struct Vec2 {
     T x{};

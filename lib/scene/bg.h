@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "lib/gfx/sprite.h"
+#include "lib/scene/bg_ctrl.h"
 #include "lib/scene/bg_elem.h"
 
 struct BG {
@@ -20,8 +21,8 @@ struct BG {
     // Those in use: the background's own, or ones lent to it.
     SpriteSet* sprites = nullptr;
     const AnimSet* anims = nullptr;
-    std::unique_ptr<SpriteSet> ownSprites;
-    std::unique_ptr<AnimSet> ownAnims;
+    std::shared_ptr<SpriteSet> ownSprites;
+    std::shared_ptr<const AnimSet> ownAnims;
 };
 
 // Reads the groups [<name>def], [<name> ...], [<name>ctrldef ...] and [<name>ctrl ...]. `sprites`
@@ -39,9 +40,8 @@ void BGSetCamera(BG& bg, Vec2f camera, Vec2f offset = {});
 // 2 for drawing into a page of double size, where parallax elements are left out.
 inline void BGSetScale(BG& bg, int scale) { bg.scale = scale; }
 
-// Layer 0 starts with the clear colour, and so does BGDraw, which draws all layers in file order.
+// Layer 0 starts with the clear colour.
 void BGDrawLayer(const BG& bg, int layer);
-void BGDraw(const BG& bg);
 
 // The first with that id, or null.
 const BGElem* BGFindElemById(const BG& bg, int id);

@@ -1,9 +1,8 @@
-// The parts of a background: its elements, and the timed controllers that act on them.
+// One element of a background: a sprite, an animation or a floor, and how it moves.
 #pragma once
 
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 #include "lib/anim/anim.h"
 #include "lib/base/numeric.h"
@@ -15,6 +14,12 @@ enum class BGElemType { Normal, Parallax, Hidden, Anim, Dummy };
 
 // As a tile count. 0 draws one copy.
 constexpr int kBGTileEndless = 1;
+
+// Moves a position by whole steps to 0 or just before it, where an endless run of copies begins.
+constexpr int64_t BGWrapToStep(int64_t position, int64_t step) {
+    position %= step;
+    return position > 0 ? position - step : position;
+}
 
 struct BGSine {
     float amplitude = 0;
@@ -66,18 +71,4 @@ struct BGElem {
     Vec2f position;
     Vec2i drawPosition;  // rounded
     Vec2i windowOffset;
-};
-
-enum class BGCtrlType { Null, Visible, Enable, PosSet, VelSet, PosAdd, VelAdd, Anim, SinX, SinY };
-
-struct BGCtrl {
-    BGCtrlType type = BGCtrlType::Null;
-    std::vector<int> ctrlIds;  // empty for every element
-    int timeStart = 0;         // -1 acts on the first tick after a reset
-    int timeEnd = 0;
-    int loopTime = -1;
-    int value = 0;
-    Vec2f xy{kUnsetFloat, kUnsetFloat};
-    BGSine sine;
-    int timer = 0;
 };

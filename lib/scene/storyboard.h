@@ -33,7 +33,7 @@ struct StoryScene {
     StoryFadeSpec fadeOut;
     std::optional<Rgb565> clearColor;
     std::optional<VBufClipRect> window;
-    std::shared_ptr<BG> bg;  // scenes that name the same background share it
+    std::shared_ptr<const BG> bg;  // as read; scenes that name the same one share it
     std::array<StoryLayer, kStoryLayerCount> layers;
     Vec2i layerAllPos;
     int endTime = 0;
@@ -55,6 +55,7 @@ struct Storyboard {
 
     int scene = 0;
     int time = 0;  // ticks into the scene
+    BG bg;         // the running copy of the scene's background
     std::array<Anim, kStoryLayerCount> layerAnims;
     std::array<bool, kStoryLayerCount> layerOn{};
     bool musicStarted = false;
@@ -63,8 +64,7 @@ struct Storyboard {
 // Reads the groups [<prefix>def] and [<prefix> ...], and leaves the storyboard at its start scene.
 // Failure sets the library error text.
 std::unique_ptr<Storyboard> StoryLoad(std::string_view path, std::string_view prefix);
-std::unique_ptr<Storyboard> StoryRead(const TxtDef& def, std::string_view folder,
-                                      std::string_view prefix);
+std::unique_ptr<Storyboard> StoryRead(TxtDef def, std::string_view folder, std::string_view prefix);
 
 // True when the storyboard has finished.
 bool StoryTick(Storyboard& story);
@@ -72,5 +72,4 @@ bool StoryTick(Storyboard& story);
 // Sets the global palette effect, which the caller resets before and commits after.
 void StoryFade(const Storyboard& story);
 
-// `scale` is 2 for a page of double size.
-void StoryDraw(Storyboard& story, int scale = 1);
+void StoryDraw(const Storyboard& story);
