@@ -108,15 +108,16 @@ TEST(Stream, RefusesZipEntriesThatLie) {
     ASSERT_EQ(std::system("zip -q good.zip entry"), 0);
     const struct {
         size_t offset;  // in the local header; the central one has it 2 further on
-        const char* bytes;
+        std::string bytes;
     } kLies[] = {{14, "crc!"}, {22, "\xFF\xFF\xFF\x0F"}, {22, "\x01\x01"}};
     for (const auto& [offset, bytes] : kLies) {
         std::string zip = ReadFile("good.zip");
         for (const size_t at : {offset, zip.find("PK\x01\x02") + offset + 2}) {
-            zip.replace(at, std::strlen(bytes), bytes);
+            zip.replace(at, bytes.size(), bytes);
         }
         WriteFile("bad.zip", zip);
-        EXPECT_FALSE(StreamZipLoadEntry(*StreamOpenZip("bad.zip", ""), "entry")) << offset;
+        Stream stream = StreamOpenZip("bad.zip", "").value();
+        EXPECT_FALSE(StreamZipLoadEntry(stream, "entry")) << offset;
     }
 }
 
