@@ -28,7 +28,7 @@ struct Sprite {
 // A copy is a clone: it shares the sprites, keeps them alive, and has palettes of its own.
 // Assigning a clone of the same source again allocates nothing and leaves the palettes at their
 // addresses.
-struct SpriteSet : std::enable_shared_from_this<SpriteSet> {
+struct SpriteSet {
     std::shared_ptr<Array<Sprite>> sprites = std::make_shared<Array<Sprite>>();
     Array<Palette> palettes;
     const Palette* overridePal = nullptr;  // when set, every sprite is drawn with it

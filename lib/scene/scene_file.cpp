@@ -25,7 +25,7 @@ bool SceneSelectDef(TxtDef& def, std::string_view name) {
     return true;
 }
 
-std::unique_ptr<SpriteSet> SceneReadSprites(TxtDef& def, std::string_view folder) {
+std::shared_ptr<SpriteSet> SceneReadSprites(TxtDef& def, std::string_view folder) {
     const auto name = TxtGetValue(def, "spr");
     if (!name) return LibErrFail("Error: sff file must be specified");
     const std::string path = FileJoinPath(folder, *name);

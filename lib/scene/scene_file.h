@@ -23,7 +23,7 @@ std::vector<SceneGroup> SceneFindGroups(TxtDef def, std::string_view name);
 bool SceneSelectDef(TxtDef& def, std::string_view name);
 
 // Loads the file that the selected group names under "spr".
-std::unique_ptr<SpriteSet> SceneReadSprites(TxtDef& def, std::string_view folder);
+std::shared_ptr<SpriteSet> SceneReadSprites(TxtDef& def, std::string_view folder);
 
 // A clear colour as files write it, where a red of -1 stands for none.
 constexpr RgbTerms kSceneNoColor{.red = -1};

@@ -48,7 +48,7 @@ struct Storyboard {
     ~Storyboard();  // stops music that a scene started
 
     std::string folder;
-    std::unique_ptr<SpriteSet> sprites;
+    std::shared_ptr<SpriteSet> sprites;
     std::unique_ptr<AnimSet> anims;  // null when the file has no actions
     std::vector<StoryScene> scenes;
     StoryMusic music;  // for the player to fill in; silent without
