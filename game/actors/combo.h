@@ -8,5 +8,6 @@ void FightComboAdd(int side, int hits);
 // Drops the targets that have recovered. One that has not keeps the side's combo going.
 void FightComboUpdate(Player& player);
 
-// Ends a combo that nobody kept going, and slides the counter in and out.
+// Ends a combo that nobody kept going, and slides the counter in and out. It waits while the
+// game is paused or held by slow motion.
 void FightComboTick(int side);

@@ -17,8 +17,9 @@ void ExplodPoolClear(ExplodPool& pool);
 // Each gives a record with its defaults: on the screen, and removed by its first update. Null when
 // the pool is full, or a set, the action or the sprite is missing.
 Explod* ExplodSpawnAnim(ExplodPool& pool, int action, const AnimSet* anims, SpriteSet* sprites);
-Explod* ExplodSpawnSprite(ExplodPool& pool, GroupItem key, SpriteSet* sprites);
-Explod* ExplodSpawnText(ExplodPool& pool, std::string_view text, Font* font, int bank, int align);
+Explod* ExplodSpawnSprite(ExplodPool& pool, GroupItem key, const SpriteSet* sprites);
+Explod* ExplodSpawnText(ExplodPool& pool, std::string_view text, const Font* font, int bank,
+                        int align);
 
 // Gives the explod a life of that many ticks, through which no pause stops it.
 void ExplodSetLifeSpan(Explod& explod, int ticks);

@@ -1,13 +1,16 @@
 // Where a player may stand, where that is on the screen, and where what it creates is put.
 #pragma once
 
-#include "game/world/player.h"
+#include "game/actors/queries.h"
 
 // Works out `screenLeftX` and `screenRightX`.
 void PlayerUpdateScreenLimits(Player& player);
 
 // What a player in the air or lying down keeps between itself and the screen edge.
 int PlayerPostureMargin(const Player& player);
+
+// That margin and the Width controller's edge width together.
+int PlayerEdgeMargin(const Player& player, Toward direction);
 
 // In a melee game neither holds a dead player.
 void PlayerClampToScreen(Player& player);

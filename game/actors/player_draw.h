@@ -6,6 +6,11 @@
 // The character's scale, AngleDraw's and that of the depth together.
 Vec2f PlayerDrawScale(const Player& player);
 
+inline FlipFlags FacingFlip(int facing) { return SprMakeFlip(facing != 1, false); }
+
+// The place in the sprite layer of something with this priority at this depth.
+inline int DepthLayer(int sprPriority, float z) { return FloatToInt(sprPriority + z * 10.0); }
+
 // Posts the current picture to the sprite layer.
 void PlayerDraw(const Player& player);
 

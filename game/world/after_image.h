@@ -36,7 +36,6 @@ struct AfterImageFrame {
 struct AfterImage {
     std::vector<AfterImageFrame> frames = std::vector<AfterImageFrame>(kAfterImageFrames);
     const Anim* owner = nullptr;  // null while the record is free
-    bool active = false;
     int oldest = 0;
     int writePos = 0;
     int ticks = 0;

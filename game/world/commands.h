@@ -23,7 +23,7 @@ enum InputBit : uint32_t {
     kInputBack = 0x8000,
     kInputDirections = 0xF000,
 
-    kInputRelease = 0x10000,
+    kInputReleased = 0x10000,
     kInputHold = 0x20000,
     kInputDirectionClass = 0x40000,
     kInputNeutral = 0x80000,

@@ -2,14 +2,12 @@
 // screen.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/world/kinds.h"
 #include "lib/anim/anim.h"
 #include "lib/gfx/font.h"
-#include "lib/gfx/page.h"
 
 struct Player;
 
@@ -46,7 +44,6 @@ struct Explod {
     TransKind transType = TransKind::Default;
     int alphaSrc = 256, alphaDst = 0;
     int shadowColor = 0;  // a pixel, 0 for none, or kStageShadowColor
-    std::optional<VBufClipRect> clip;
 
     Anim anim;
 

@@ -52,6 +52,4 @@ struct Proj {
 // Those of a player and of its helpers.
 struct ProjList {
     Array<Proj> items;
-    const AnimSet* anims = nullptr;
-    SpriteSet* sprites = nullptr;
 };
