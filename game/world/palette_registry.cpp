@@ -14,13 +14,21 @@ using Entry = PalRegistry::Entry;
 
 // Room for every player slot and the scene, so that a new helper allocates nothing.
 constexpr size_t kReservedEntries = 128;
-constexpr PalGroupMask kEveryGroup{{~0U, ~0U, ~0U, ~0U, ~0U}};
 
-template <class Visit>
-void ForEachPalette(const PalGroupMask& mask, Visit visit) {
-    for (const Entry& entry : game->palGroups.entries) {
-        if (entry.lifetime.expired() || !PalGroupsMeet(entry.mask, mask)) continue;
-        for (Palette& palette : entry.set->palettes) visit(palette);
+void Reset(Entry& entry) {
+    entry.affected = false;
+    if (entry.lifetime.expired()) return;
+    for (Palette& palette : entry.set->palettes) PalResetEffect(palette);
+}
+
+void Apply(Entry& entry, const PalEffect& effect) {
+    entry.affected = true;
+    if (entry.lifetime.expired()) return;
+    for (Palette& palette : entry.set->palettes) {
+        PalApplyAdd(palette, effect.add);
+        PalApplyMul(palette, effect.mul);
+        PalApplyInvert(palette, effect.invert);
+        PalApplyColor(palette, effect.color);
     }
 }
 
@@ -64,19 +72,23 @@ void PalRegClear() {
     game->palGroups.entries.clear();
 }
 
-void PalRegResetAll() { PalRegReset(kEveryGroup); }
+// A character may bring thousands of palettes, and in most frames none has an effect.
+void PalRegResetAll() {
+    for (Entry& entry : game->palGroups.entries) {
+        if (entry.affected) Reset(entry);
+    }
+}
 
 void PalRegReset(const PalGroupMask& mask) {
-    ForEachPalette(mask, [](Palette& palette) { PalResetEffect(palette); });
+    for (Entry& entry : game->palGroups.entries) {
+        if (PalGroupsMeet(entry.mask, mask)) Reset(entry);
+    }
 }
 
 void PalRegApply(const PalGroupMask& mask, const PalEffect& effect) {
-    ForEachPalette(mask, [&](Palette& palette) {
-        PalApplyAdd(palette, effect.add);
-        PalApplyMul(palette, effect.mul);
-        PalApplyInvert(palette, effect.invert);
-        PalApplyColor(palette, effect.color);
-    });
+    for (Entry& entry : game->palGroups.entries) {
+        if (PalGroupsMeet(entry.mask, mask)) Apply(entry, effect);
+    }
 }
 
 void PalRegApplyMul(const PalGroupMask& mask, RgbTerms mul) { PalRegApply(mask, {.mul = mul}); }

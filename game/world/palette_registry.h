@@ -17,6 +17,7 @@ struct PalRegistry {
         SpriteSet* set = nullptr;
         Lifetime::Watcher lifetime;
         PalGroupMask mask;
+        bool affected = true;  // its palettes may carry an effect
     };
 
     std::vector<Entry> entries;
