@@ -26,8 +26,9 @@ bool LocateEntry(unzFile archive, std::string_view entryName) {
     const std::string wanted = ComparableEntryName(entryName);
     for (int status = unzGoToFirstFile(archive); status == UNZ_OK;
          status = unzGoToNextFile(archive)) {
+        unz_file_info info;
         char name[512] = {};
-        unzGetCurrentFileInfo(archive, nullptr, name, sizeof name - 1, nullptr, 0, nullptr, 0);
+        unzGetCurrentFileInfo(archive, &info, name, sizeof name - 1, nullptr, 0, nullptr, 0);
         if (ComparableEntryName(name) == wanted) return true;
     }
     return false;
