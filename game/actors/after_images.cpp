@@ -48,8 +48,8 @@ bool AfterImageUpdate(AfterImage& trail, const Pose& pose, bool advance) {
     return true;
 }
 
-RgbTerms Terms(const std::array<int, 3>& channels, int times = 1) {
-    return {channels[0] * times, channels[1] * times, channels[2] * times};
+RgbTerms Times(RgbTerms terms, int factor) {
+    return {terms.red * factor, terms.green * factor, terms.blue * factor};
 }
 
 // Colours the copies of one drawing, newest first. All start from the first copy's colours.
@@ -63,7 +63,7 @@ public:
         if (copies_ == 0) MakeBase(spritePalette.colors);
         PalSetSource(palette, base_);
         PalResetEffect(palette);
-        PalApplyAdd(palette, Terms(params_.palAdd, copies_));
+        PalApplyAdd(palette, Times(params_.palAdd, copies_));
         PalApplyMul(palette, {FloatToInt(mul_[0]), FloatToInt(mul_[1]), FloatToInt(mul_[2])});
         for (size_t channel = 0; channel < mul_.size(); ++channel) {
             mul_[channel] *= params_.palMul[channel];
@@ -76,9 +76,9 @@ private:
         base_ = colors;
         PalGreyRange(base_, params_.palColor);
         if (params_.palInvertAll) PalInvertRange(base_);
-        PalAddRange(base_, Terms(params_.palBright));
-        PalMulRange(base_, Terms(params_.palContrast));
-        PalAddRange(base_, Terms(params_.palPostBright));
+        PalAddRange(base_, params_.palBright);
+        PalMulRange(base_, params_.palContrast);
+        PalAddRange(base_, params_.palPostBright);
     }
 
     const AfterImageParams& params_;

@@ -90,9 +90,9 @@ void PlayerAddPower(Player& player, int amount) {
     PlayerSetPower(player, *player.powerRef + amount);
 }
 
-void PlayerResetDefence(Player& player) {
+void PlayerResetDefence(Player& player, float factor) {
     const int defence = player.consts.defence == 0 ? 1 : player.consts.defence;
-    player.defenceMul = static_cast<float>(100.0 / defence);
+    player.defenceMul = static_cast<float>(factor * 100.0 / defence);
 }
 
 void PlayerChangeAnim(Player& player, int action) {

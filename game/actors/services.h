@@ -24,8 +24,8 @@ bool PlayerLifeIsLocked(const Player& player);
 void PlayerSetPower(Player& player, int power);
 void PlayerAddPower(Player& player, int amount);
 
-// Puts the defence multiplier back to the character's own.
-void PlayerResetDefence(Player& player);
+// Puts the defence multiplier back to the character's own, times the factor.
+void PlayerResetDefence(Player& player, float factor = 1);
 
 // The plain forms keep a borrowed animation set that is playing; the Own forms never do. Elements
 // are counted from 1.

@@ -16,7 +16,7 @@ struct AfterImageParams {
     int frameGap = 0;
     int palColor = 0;
     bool palInvertAll = false;
-    std::array<int, 3> palBright{}, palContrast{}, palPostBright{}, palAdd{};
+    RgbTerms palBright, palContrast, palPostBright, palAdd;
     std::array<float, 3> palMul{};
     TransKind trans = TransKind::None;
     int alphaSrc = 0, alphaDst = 0;

@@ -35,6 +35,7 @@ struct Explod {
     // While bound, it keeps its offset from a player's screen position or from the camera.
     int bindTime = 0;  // -1 for ever
     int bindOffsetX = 0, bindOffsetY = 0;
+    int bindBaseX = 0;  // the part of the offset that leads to the right edge of the screen
     const Player* followPlayer = nullptr;
     bool followCamera = false;
 

@@ -1,0 +1,148 @@
+#include "game/script/controllers/param_reader.h"
+
+#include "game/script/hit_attr.h"
+
+namespace {
+
+// Returns how many values the list held; the rest of `values` stay. `text` moves to the first
+// non-blank that was not used, so it ends up empty exactly when the whole text was a valid list.
+size_t ExprParseTuple(std::string_view& text, std::span<Expr> values, const CommandList& commands,
+                      ExprWant want) {
+    size_t count = 0;
+    for (; count < values.size() && !text.empty(); ++count) {
+        std::string_view rest = text;
+        if (!ExprCompilePrefix(rest, values[count], commands, want)) break;
+        if (!rest.empty() && !rest.starts_with(',')) break;
+        if (count + 1 < values.size()) StrTakeChar(rest, ',');
+        text = StrTrimLeft(rest);
+    }
+    return count;
+}
+
+// Moves past a lone "n".
+bool TakeNone(std::string_view& text) {
+    if (StrFirstLetter(text) != 'n') return false;
+    const std::string_view rest = StrTrimLeft(text.substr(1));
+    if (!rest.empty() && !rest.starts_with(',')) return false;
+    text = rest;
+    return true;
+}
+
+}  // namespace
+
+void ParamReader::Fail(std::string_view format, std::string_view detail) {
+    if (!failed_) ErrFail(format, detail);
+    failed_ = true;
+}
+
+void ParamReader::FailAt(std::string_view key) {
+    if (!failed_) ErrAppend("\nError parsing %s", key);
+    failed_ = true;
+}
+
+std::optional<std::string_view> ParamReader::Text(std::string_view key) {
+    return failed_ ? std::nullopt : TxtGetValue(group_, key);
+}
+
+std::string_view ParamReader::Required(std::string_view key) {
+    if (!Has(key)) FailAt(key);
+    return key;
+}
+
+std::string_view ParamReader::Either(std::string_view key, std::string_view otherwise) {
+    return Has(key) ? key : otherwise;
+}
+
+Expr ParamReader::Int(std::string_view key, Expr preset) {
+    return OptionalInt(key).value_or(std::move(preset));
+}
+
+Expr ParamReader::Float(std::string_view key, Expr preset) {
+    return OptionalFloat(key).value_or(std::move(preset));
+}
+
+std::optional<Expr> ParamReader::OptionalInt(std::string_view key) {
+    return Compile(key, ExprWant::Int);
+}
+
+std::optional<Expr> ParamReader::OptionalFloat(std::string_view key) {
+    return Compile(key, ExprWant::Float);
+}
+
+size_t ParamReader::List(std::string_view key, ExprWant want, std::span<Expr> values) {
+    const auto text = Text(key);
+    return text ? CompileList(key, *text, want, values) : 0;
+}
+
+size_t ParamReader::Velocity(std::string_view key, std::span<Expr> values) {
+    std::string_view text = Text(key).value_or("");
+    size_t count = 0;
+    for (; count < values.size() && !text.empty(); ++count) {
+        if (count > 0 && !StrTakeChar(text, ',')) break;
+        text = StrTrimLeft(text);
+        if (text.empty()) break;
+        if (TakeNone(text)) {
+            values[count] = kUnsetFloat;
+        } else if (!ExprCompilePrefix(text, values[count], commands_, ExprWant::Float)) {
+            break;
+        }
+    }
+    if (!text.empty()) FailAt(key);
+    return count;
+}
+
+size_t ParamReader::Asset(std::string_view key, std::span<Expr> values, AssetSource& source) {
+    auto text = Text(key);
+    if (!text) return 0;
+    if (const char prefix = StrFirstLetter(*text); prefix == 's' || prefix == 'f') {
+        source = prefix == 's' ? AssetSource::Own : AssetSource::Fight;
+        text->remove_prefix(1);
+    }
+    return CompileList(key, *text, ExprWant::Int, values);
+}
+
+std::optional<std::string_view> ParamReader::ListThenWord(std::string_view key, ExprWant want,
+                                                          std::span<Expr> values) {
+    std::string_view text = Text(key).value_or("");
+    const size_t count = ExprParseTuple(text, values, commands_, want);
+    if (text.empty()) return std::nullopt;
+    if (count == values.size() && StrTakeChar(text, ',')) return StrTrimLeft(text);
+    FailAt(key);
+    return std::nullopt;
+}
+
+std::string ParamReader::Quoted(std::string_view key, size_t longest) {
+    std::string text;
+    if (Has(key) && !TxtGetQuoted(group_, key, text, longest)) failed_ = true;
+    return text;
+}
+
+ExprTriple ParamReader::Color(std::string_view key, int preset) {
+    ExprTriple color{preset, preset, preset};
+    if (Has(key) && List(key, ExprWant::Int, color) != color.size()) FailAt(key);
+    return color;
+}
+
+std::optional<int> ParamReader::HitAttr(std::string_view key, std::string_view error) {
+    const auto text = Text(key);
+    if (!text) return std::nullopt;
+    std::string_view rest = *text;
+    const auto attr = SCtrlParseHitAttr(rest);
+    if (!attr) Fail(error, *text);
+    return attr;
+}
+
+std::optional<Expr> ParamReader::Compile(std::string_view key, ExprWant want) {
+    const auto text = Text(key);
+    if (!text) return std::nullopt;
+    Expr expr;
+    if (!ExprCompile(text, expr, commands_, want)) FailAt(key);
+    return expr;
+}
+
+size_t ParamReader::CompileList(std::string_view key, std::string_view text, ExprWant want,
+                                std::span<Expr> values) {
+    const size_t count = ExprParseTuple(text, values, commands_, want);
+    if (!text.empty()) FailAt(key);
+    return count;
+}
