@@ -83,7 +83,8 @@ bool TriggersHold(Player& player, const SCtrl& controller) {
 
 // A change between the player's own states that a command brought about is a move, for the AI.
 bool SCtrlRun(Player& player, const SCtrl& controller) {
-    player.preCtrl = {player.stateNo, static_cast<int>(player.stateType), static_cast<int>(player.moveType), player.ctrl};
+    player.preCtrl = {player.stateNo, static_cast<int>(player.stateType),
+                      static_cast<int>(player.moveType), player.ctrl};
     const bool wasInCustomState = player.customStates != nullptr;
     if (!controller.effect.Apply(player)) return false;
 

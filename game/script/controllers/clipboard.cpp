@@ -54,7 +54,8 @@ Message ReadMessage(ParamReader& in, std::string_view keyword) {
     Message message{.valueCount = CountPlaceholders(text)};
     if (message.valueCount > kMostValues) in.Fail("More than 5 parameters to %s.", keyword);
     message.format = ResolveEscapes(in, text);
-    if (in.Has("params") && in.List("params", ExprWant::Any, message.values) != message.valueCount) {
+    if (in.Has("params") &&
+        in.List("params", ExprWant::Any, message.values) != message.valueCount) {
         in.FailAt("params");
     }
     return message;

@@ -1,6 +1,6 @@
 // Controllers for life and power, for attacking, and for what can hit a player.
-#include "game/actors/relations.h"
 #include "game/actors/combo.h"
+#include "game/actors/relations.h"
 #include "game/script/controllers/families.h"
 #include "game/script/controllers/hit_def.h"
 #include "game/script/controllers/life_change.h"

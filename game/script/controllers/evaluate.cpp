@@ -31,6 +31,8 @@ RgbTerms EvalRgb(Player& player, std::span<const Expr, 3> color) {
 }
 
 RgbTerms EvalShadowRgb(Player& player, const ExprTriple& color, std::string_view warning) {
-    const auto channel = [&](int index) { return EvalChecked(player, color[index], {-1, -1, warning, 255}); };
+    const auto channel = [&](int index) {
+        return EvalChecked(player, color[index], {-1, -1, warning, 255});
+    };
     return {channel(0), channel(1), channel(2)};
 }

@@ -1,9 +1,9 @@
 // Controllers that create, change and remove a player's explods.
 #include <utility>
 
-#include "game/actors/relations.h"
 #include "game/actors/explods.h"
 #include "game/actors/placement.h"
+#include "game/actors/relations.h"
 #include "game/script/controllers/effect_params.h"
 #include "game/script/controllers/evaluate.h"
 #include "game/script/controllers/families.h"
@@ -96,7 +96,8 @@ int EvalSign(Player& player, const Expr& expr, std::string_view warning) {
 
 // A flip is only ever added: ModifyExplod cannot take one back.
 void Mirror(Player& player, Explod& explod, const ExplodBlock& block, int forward) {
-    const int signX = forward * EvalSign(player, block.facing, "explod facing param must be 1 or -1");
+    const int signX =
+        forward * EvalSign(player, block.facing, "explod facing param must be 1 or -1");
     const int signY = EvalSign(player, block.vFacing, "explod vfacing param must be 1 or -1");
     explod.flip = SprMakeFlip(signX < 0 || SprFlipSignX(explod.flip) < 0,
                               signY < 0 || SprFlipSignY(explod.flip) < 0);
@@ -139,7 +140,8 @@ void SetLifeTimes(Player& player, Explod& explod, const ExplodBlock& block) {
     }
     if (block.superMoveTime) {
         const int time = ExprEvalInt(player, *block.superMoveTime);
-        const bool wholeLife = time == kWholeLife || (time == 0 && EvalFlag(player, block.superMove));
+        const bool wholeLife =
+            time == kWholeLife || (time == 0 && EvalFlag(player, block.superMove));
         explod.superMoveTime = wholeLife ? explod.removeTime : time;
     }
     if (block.pauseMoveTime) {
@@ -150,7 +152,8 @@ void SetLifeTimes(Player& player, Explod& explod, const ExplodBlock& block) {
 
 int EvalShadow(Player& player, const ExprTriple& shadow) {
     const RgbTerms color = EvalShadowRgb(player, shadow, "Illegal shadow color");
-    return color.red == -1 ? kStageShadowColor : Rgb565FromBytes(color.red, color.green, color.blue);
+    return color.red == -1 ? kStageShadowColor
+                           : Rgb565FromBytes(color.red, color.green, color.blue);
 }
 
 void SetLook(Player& player, Explod& explod, const ExplodBlock& block) {
@@ -164,7 +167,8 @@ void ExplodSetParams(Player& player, Explod& explod, const ExplodBlock& block) {
     if (block.posType) Place(player, explod, block);
     SetPair(player, block.scale, explod.scaleX, explod.scaleY);
     if (block.bindTime) {
-        explod.bindTime = EvalChecked(player, *block.bindTime, {-1, -1, "Illegal posbindtime for explod"});
+        explod.bindTime =
+            EvalChecked(player, *block.bindTime, {-1, -1, "Illegal posbindtime for explod"});
     }
     if (block.onTop) explod.layer = EvalFlag(player, *block.onTop) ? kExplodLayerOnTop : 0;
     SetLifeTimes(player, explod, block);
@@ -179,7 +183,8 @@ void ExplodSetParams(Player& player, Explod& explod, const ExplodBlock& block) {
 Explod* Spawn(Player& player, const ExplodBlock& block) {
     const int action = EvalChecked(player, block.anim, {0, 0, "illegal explod animno"});
     if (block.animSource == AssetSource::Fight) {
-        return ExplodSpawnAnim(game->explods, action, game->fightFxAnims.get(), game->fightFxSprites.get());
+        return ExplodSpawnAnim(game->explods, action, game->fightFxAnims.get(),
+                               game->fightFxSprites.get());
     }
     SpriteSet* sprites = EvalFlag(player, block.ownPal) ? player.fxSpriteSet : player.spriteSet;
     return ExplodSpawnAnim(game->explods, action, player.charData->anims.get(), sprites);
@@ -216,7 +221,8 @@ SCtrlEffect ExplodBindTime(ParamReader& in) {
     const Expr id = in.Int("id", kAnyExplodId);
     const Expr time = in.Int(in.Either("time", "value"), 1);
     return [=](Player& player) {
-        const int which = EvalChecked(player, id, {-1, kAnyExplodId, "illegal ID to explodbindtime"});
+        const int which =
+            EvalChecked(player, id, {-1, kAnyExplodId, "illegal ID to explodbindtime"});
         const int ticks = EvalChecked(player, time, {-1, -1, "illegal explodbindtime"});
         ExplodSetBindTime(game->explods, player.id, which, ticks);
     };

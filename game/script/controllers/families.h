@@ -30,9 +30,10 @@ SCtrlFamily ProjectileControllers();
 SCtrlFamily ClipboardControllers();
 
 constexpr SCtrlFamily (*kSCtrlFamilies[])() = {
-    FlowControllers,   MotionControllers, VariableControllers,   CombatControllers,
-    TargetControllers, LookControllers,   SceneControllers, PauseControllers,      SoundControllers,
-    ExplodControllers, HelperControllers, ProjectileControllers, ClipboardControllers,
+    FlowControllers,      MotionControllers, VariableControllers, CombatControllers,
+    TargetControllers,    LookControllers,   SceneControllers,    PauseControllers,
+    SoundControllers,     ExplodControllers, HelperControllers,   ProjectileControllers,
+    ClipboardControllers,
 };
 
 // The reader of a controller without parameters.

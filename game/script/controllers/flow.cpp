@@ -45,7 +45,8 @@ SCtrlEffect SelfState(ParamReader& in) {
     return [change = StateChange(in)](Player& player) {
         PlayerReturnToOwnStates(player);
         player.anim.set = player.charData->anims.get();
-        if (player.anim.actionSlot >= player.anim.set->actions.Used()) PlayerChangeAnimOwn(player, 0);
+        if (player.anim.actionSlot >= player.anim.set->actions.Used())
+            PlayerChangeAnimOwn(player, 0);
 
         constexpr Limit kLimit{0, 0, "attempted to selfstate to negative state"};
         PlayerChangeState(player, EvalChecked(player, change.state, kLimit));
@@ -85,7 +86,8 @@ SCtrlEffect CtrlSet(ParamReader& in) {
 }
 
 struct AnimChange {
-    explicit AnimChange(ParamReader& in) : action(in.Int(in.Required("value"))), elem(in.Int("elem")) {}
+    explicit AnimChange(ParamReader& in)
+        : action(in.Int(in.Required("value"))), elem(in.Int("elem")) {}
 
     void Apply(Player& player, void (*change)(Player&, int),
                void (*changeAtElem)(Player&, int, int)) const {
@@ -109,7 +111,8 @@ SCtrlEffect ChangeAnim(ParamReader& in) {
 
 SCtrlEffect ChangeAnim2(ParamReader& in) {
     return [change = AnimChange(in)](Player& player) {
-        player.anim.set = player.customAnimSet ? player.customAnimSet : player.charData->anims.get();
+        player.anim.set =
+            player.customAnimSet ? player.customAnimSet : player.charData->anims.get();
         change.Apply(player, PlayerChangeAnim, PlayerChangeAnimElem);
     };
 }
@@ -122,15 +125,9 @@ SCtrlEffect StateTypeSet(ParamReader& in) {
 void Nothing(Player&) {}
 
 constexpr SCtrlType kTypes[] = {
-    {"changestate", ChangeState},
-    {"selfstate", SelfState},
-    {"tagin", TagIn},
-    {"tagout", NoKeys<TagOut>},
-    {"ctrlset", CtrlSet},
-    {"changeanim", ChangeAnim},
-    {"changeanim2", ChangeAnim2},
-    {"statetypeset", StateTypeSet},
-    {"null", NoKeys<Nothing>},
+    {"changestate", ChangeState},       {"selfstate", SelfState},       {"tagin", TagIn},
+    {"tagout", NoKeys<TagOut>},         {"ctrlset", CtrlSet},           {"changeanim", ChangeAnim},
+    {"changeanim2", ChangeAnim2},       {"statetypeset", StateTypeSet}, {"null", NoKeys<Nothing>},
     {"forcefeedback", NoKeys<Nothing>},
 };
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/actors/relations.h"
 #include "game/actors/helpers.h"
+#include "game/actors/relations.h"
 #include "game/script/controllers/effect_params.h"
 #include "game/script/controllers/evaluate.h"
 #include "game/script/controllers/families.h"
@@ -91,18 +91,24 @@ HelperBlock HelperRead(ParamReader& in) {
 
 void HelperNew(Player& parent, const HelperBlock& block) {
     if (!HelperFreeRecord(parent)) return;
-    HelperSetup setup{.type = block.type, .name = block.name, .consts = parent.consts,
-                      .posType = block.posType, .p2 = PlayerP2(parent)};
+    HelperSetup setup{.type = block.type,
+                      .name = block.name,
+                      .consts = parent.consts,
+                      .posType = block.posType,
+                      .p2 = PlayerP2(parent)};
     setup.ownPal = EvalFlag(parent, block.ownPal);
-    for (const auto& own : block.scales) setup.consts.*own.constant = ExprEvalFloat(parent, own.value);
+    for (const auto& own : block.scales)
+        setup.consts.*own.constant = ExprEvalFloat(parent, own.value);
     for (const auto& own : block.sizes) setup.consts.*own.constant = ExprEvalInt(parent, own.value);
     setup.stateNo = EvalChecked(parent, block.stateNo, {0, 0, "illegal helper stateno"});
     setup.keyCtrl = EvalFlag(parent, block.keyCtrl);
     setup.id = EvalChecked(parent, block.id, {0, 0, "negative helper ID"});
     setup.offset = {ExprEvalIntQuiet(parent, block.pos[0]), ExprEvalIntQuiet(parent, block.pos[1])};
     setup.reverseFacing = ExprEvalInt(parent, block.facing) == -1;
-    setup.pauseMoveTime = EvalChecked(parent, block.pauseMoveTime, {0, 0, "illegal helper pausemovetime"});
-    setup.superMoveTime = EvalChecked(parent, block.superMoveTime, {0, 0, "illegal helper supermovetime"});
+    setup.pauseMoveTime =
+        EvalChecked(parent, block.pauseMoveTime, {0, 0, "illegal helper pausemovetime"});
+    setup.superMoveTime =
+        EvalChecked(parent, block.superMoveTime, {0, 0, "illegal helper supermovetime"});
     HelperSpawn(parent, setup);
 }
 
@@ -110,7 +116,8 @@ SCtrlEffect Helper(ParamReader& in) {
     return [block = HelperRead(in)](Player& player) { HelperNew(player, block); };
 }
 
-SCtrlEffect BindTo(ParamReader& in, Player* (*findTarget)(const Player&), std::string_view noTarget) {
+SCtrlEffect BindTo(ParamReader& in, Player* (*findTarget)(const Player&),
+                   std::string_view noTarget) {
     const Expr time = in.Int("time", 1);
     const Expr facing = in.Int("facing");
     const ExprTriple pos = in.Floats("pos", {0.0F, 0.0F, 0.0F});

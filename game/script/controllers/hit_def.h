@@ -13,8 +13,8 @@ struct HitValue {
 };
 
 struct HitDefParams {
-    HitDefRun fixed;               // what takes no evaluating: attributes, flags and letters
-    std::vector<HitValue> values;  // one for each row of the table of keys
+    HitDefRun fixed;                // what takes no evaluating: attributes, flags and letters
+    std::vector<HitValue> values;   // one for each row of the table of keys
     bool standsWhenLifted = false;  // there is no "forcestand", so the ground velocity decides
     PalFXParams palFX;
     EnvShakeParams envShake, fallEnvShake;

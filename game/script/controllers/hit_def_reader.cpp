@@ -45,12 +45,16 @@ void ReadLetters(ParamReader& in, Hit& hit) {
     hit.guardFlag = guardFlags ? SCtrlParseHitFlags(*guardFlags) : 0;
     hit.hitFlag = hitFlags ? SCtrlParseHitFlags(*hitFlags) : kDefaultHitFlags;
 
-    hit.animType = in.Choice("animtype", kAnimTypes, "Invalid animtype").value_or(HitAnimType::Light);
-    hit.airAnimType = in.Choice("air.animtype", kAnimTypes, "Invalid air.animtype").value_or(hit.animType);
-    const bool upward = hit.airAnimType == HitAnimType::Up || hit.airAnimType == HitAnimType::DiagUp;
+    hit.animType =
+        in.Choice("animtype", kAnimTypes, "Invalid animtype").value_or(HitAnimType::Light);
+    hit.airAnimType =
+        in.Choice("air.animtype", kAnimTypes, "Invalid air.animtype").value_or(hit.animType);
+    const bool upward =
+        hit.airAnimType == HitAnimType::Up || hit.airAnimType == HitAnimType::DiagUp;
     hit.fallAnimType = in.Choice("fall.animtype", kAnimTypes, "Invalid fall.animtype")
                            .value_or(upward ? hit.airAnimType : HitAnimType::Back);
-    hit.groundType = in.Choice("ground.type", kHitTypes, "Invalid ground.type").value_or(HitType::High);
+    hit.groundType =
+        in.Choice("ground.type", kHitTypes, "Invalid ground.type").value_or(HitType::High);
     hit.airType = in.Choice("air.type", kHitTypes, "Invalid air.type").value_or(hit.groundType);
 }
 
@@ -101,7 +105,8 @@ private:
 
     void ReadKey(const HitKey& first) {
         const std::string_view key = first.key;
-        const std::string_view written = key == "p1sprpriority" ? in_.Either(key, "sprpriority") : key;
+        const std::string_view written =
+            key == "p1sprpriority" ? in_.Either(key, "sprpriority") : key;
         if (!in_.Has(written)) return;
         if ((key == "mindist" || key == "maxdist") && in_.Has("snap")) return;
 
@@ -181,7 +186,8 @@ HitDefParams HitDefRead(ParamReader& in) {
     HitDefParams params;
     Hit& fixed = params.fixed;
     fixed.attr = in.HitAttr("attr").value_or(0);
-    fixed.affectTeam = in.Choice("affectteam", kTeams, "Invalid affectteam value").value_or(kAffectEnemies);
+    fixed.affectTeam =
+        in.Choice("affectteam", kTeams, "Invalid affectteam value").value_or(kAffectEnemies);
     fixed.hitSound.common = fixed.guardSound.common = true;
     params.values = ValueReader(in, fixed).Read();
     params.standsWhenLifted = !in.Has("forcestand");

@@ -6,7 +6,9 @@
 
 struct LifeChange {
     explicit LifeChange(ParamReader& in)
-        : value(in.Int(in.Required("value"))), kill(in.Int("kill", 1)), absolute(in.Int("absolute")) {}
+        : value(in.Int(in.Required("value"))),
+          kill(in.Int("kill", 1)),
+          absolute(in.Int("absolute")) {}
 
     // The values are those of `player`.
     void Apply(Player& player, Player& receiver) const {

@@ -19,7 +19,9 @@ SCtrlEffect PerAxis(ParamReader& in, AxisEffect applyX, AxisEffect applyY) {
 }
 
 SCtrlEffect PosSet(ParamReader& in) {
-    const auto setX = [](Player& player, float x) { player.posX = x + game->cameraX + kScreenCentreX; };
+    const auto setX = [](Player& player, float x) {
+        player.posX = x + game->cameraX + kScreenCentreX;
+    };
     const auto setY = [](Player& player, float y) { player.posY = y; };
     return PerAxis(in, setX, setY);
 }

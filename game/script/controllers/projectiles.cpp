@@ -1,10 +1,10 @@
 // The Projectile controller.
 #include <algorithm>
 
-#include "game/actors/relations.h"
 #include "game/actors/placement.h"
 #include "game/actors/projectiles.h"
 #include "game/actors/queries.h"
+#include "game/actors/relations.h"
 #include "game/ai/recorder.h"
 #include "game/script/controllers/evaluate.h"
 #include "game/script/controllers/families.h"
@@ -61,7 +61,8 @@ ProjBlock ProjRead(ParamReader& in) {
 
 int EvalShadow(Player& player, const ExprTriple& shadow) {
     const auto [red, green, blue] = EvalShadowRgb(player, shadow, "illegal shadowcolor");
-    return std::min({red, green, blue}) == -1 ? kStageShadowColor : Rgb565FromBytes(red, green, blue);
+    return std::min({red, green, blue}) == -1 ? kStageShadowColor
+                                              : Rgb565FromBytes(red, green, blue);
 }
 
 // One that is below -1 is reported, but kept.

@@ -1,4 +1,5 @@
-// Controllers that reach beyond the player: the whole screen, the stage, and the rules of the round.
+// Controllers that reach beyond the player: the whole screen, the stage, and the rules of the
+// round.
 #include "game/actors/placement.h"
 #include "game/actors/sparks.h"
 #include "game/script/controllers/effect_params.h"
@@ -14,7 +15,9 @@ SCtrlEffect ScenePalFX(ParamReader& in) {
 }
 
 SCtrlEffect StartEnvShake(ParamReader& in) {
-    return [params = EnvShakeRead(in)](Player& player) { game->envShake = EnvShakeExec(params, player); };
+    return [params = EnvShakeRead(in)](Player& player) {
+        game->envShake = EnvShakeExec(params, player);
+    };
 }
 
 void FallEnvShake(Player& player) {

@@ -44,8 +44,8 @@ PlaySndBlock PlaySndRead(ParamReader& in) {
 
 // kNoChannel when nothing is to play.
 int LoadSound(Player& player, const PlaySndBlock& block, const SndSet& set) {
-    const int slot =
-        EvalChecked(player, block.slot, {kAnySlot, kAnySlot, "Illegal playsnd channel.", kLastSlot});
+    const int slot = EvalChecked(player, block.slot,
+                                 {kAnySlot, kAnySlot, "Illegal playsnd channel.", kLastSlot});
     const int owner = SndPlayerOwnerId(player, slot);
     if (EvalFlag(player, block.lowPriority) && slot != kAnySlot && SndIsPlayingOwned(owner)) {
         return kNoChannel;
@@ -58,7 +58,8 @@ int LoadSound(Player& player, const PlaySndBlock& block, const SndSet& set) {
 void ScaleFrequency(Player& player, int channel, float factor) {
     if (factor <= 0) return PlayerWarn(player, "Non-positive freqmul.");
     if (factor == 1) return;
-    SndChannelSetFreq(channel, std::max(FloatToInt(SndChannelGetFreq(channel) * factor), kLowestHertz));
+    SndChannelSetFreq(channel,
+                      std::max(FloatToInt(SndChannelGetFreq(channel) * factor), kLowestHertz));
 }
 
 void PlaySndExec(Player& player, const PlaySndBlock& block) {

@@ -65,7 +65,8 @@ SCtrlEffect BindToTarget(ParamReader& in) {
     const Expr id = in.Int("id", kAnyTargetId);
     ExprPair pos{kUnsetFloat, kUnsetFloat};
     const auto word = in.ListThenWord("pos", ExprWant::Float, pos);
-    const BodyPart part = in.Choose(word, kBodyParts, "Invalid bind position: %s").value_or(BodyPart::Foot);
+    const BodyPart part =
+        in.Choose(word, kBodyParts, "Invalid bind position: %s").value_or(BodyPart::Foot);
     return [=](Player& player) {
         for (TargetEntry& entry : player.targets) {
             if (!IsChosen(player, entry, id)) continue;
@@ -106,7 +107,8 @@ SCtrlEffect TargetVelocity(ParamReader& in) {
         if (const auto x = EvalIfSet(player, velocity[0])) {
             target.velX = (Add ? target.velX : 0) + *x * target.facing;
         }
-        if (const auto y = EvalIfSet(player, velocity[1])) target.velY = (Add ? target.velY : 0) + *y;
+        if (const auto y = EvalIfSet(player, velocity[1]))
+            target.velY = (Add ? target.velY : 0) + *y;
     });
 }
 

@@ -38,12 +38,11 @@ struct Assignment {
 Assignment ReadAssignmentLine(ParamReader& in, const VarKind& kind, std::string_view text) {
     Assignment assignment{kind};
     text = StrTrimLeft(text);
-    const bool valid =
-        StrTakeChar(text, '(') &&
-        ExprCompilePrefix(text, assignment.index, in.Commands(), ExprWant::Int) &&
-        text.starts_with(')') && StrContains(text, '=') &&
-        ExprCompile(text.substr(text.find('=') + 1), assignment.value, in.Commands(),
-                    kind.isFloat ? ExprWant::Float : ExprWant::Int);
+    const bool valid = StrTakeChar(text, '(') &&
+                       ExprCompilePrefix(text, assignment.index, in.Commands(), ExprWant::Int) &&
+                       text.starts_with(')') && StrContains(text, '=') &&
+                       ExprCompile(text.substr(text.find('=') + 1), assignment.value, in.Commands(),
+                                   kind.isFloat ? ExprWant::Float : ExprWant::Int);
     if (!valid) in.FailAt(kind.name);
     return assignment;
 }
