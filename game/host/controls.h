@@ -9,7 +9,7 @@
 #include "lib/input/key_set.h"
 
 // clang-format off
-constexpr std::array<KeySet, 2> kDefaultKeys{{
+constexpr std::array<KeySet, 2> kDefaultKeySets{{
     //  up  right down  left   a   b    c   x    y   z  start
     {0, 200, 205,  208,  203, 51, 52,  53, 38,  39, 40, 28},  // cursor keys , . / L ; ' Enter
     {0,  72,  77,   80,   75, 74, 78, 156, 69, 181, 55, 81},  // the keypad

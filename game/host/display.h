@@ -1,19 +1,6 @@
 // Which page a screen draws into, how that page reaches the window, and which frames are skipped.
 #pragma once
 
-// The values of GameVars.doubleRes.
-enum DoubleResMode {
-    kDoubleResOff,
-    kDoubleResEdge,
-    kDoubleResBlend,
-    kDoubleResScanline,
-    kDoubleResNative
-};
-
-// Of GameVars.skipMode. From 0 up it is the number of frames skipped after each one drawn.
-constexpr int kSkipAutomatic = -1;
-constexpr int kSkipNearlyAll = 2000;
-
 enum class Detail {
     Plain,  // always 320x240: the title, options and versus screens, storyboards, the stage
     Fine,   // 640x480 with doubleres 4, where the caller draws at double size: the play screens

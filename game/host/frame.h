@@ -7,6 +7,9 @@
 #include "lib/input/codes.h"
 #include "lib/input/key_set.h"
 
+// Everything but the fight itself runs at this speed.
+constexpr int kScreenTicksPerSecond = 60;
+
 // At most one event of each kind. Once the user has closed the window, every frame brings Esc, so
 // that each screen on the way out leaves as it ordinarily does.
 struct FrameInput {
@@ -17,7 +20,7 @@ struct FrameInput {
     bool AnyPress() const { return DeviceEventIsPress(key) || DeviceEventIsPress(pad); }
 };
 
-// How a screen opens: 60 ticks a second, no stale input, its page selected and black.
+// How a screen opens: at its speed, with no stale input, its page selected and black.
 void FrameOpenScreen(Detail detail);
 
 // Runs frames, with the system music, F12 and Alt+Enter, until `tick` returns false or the window
