@@ -1,7 +1,5 @@
 #include "game/host/window.h"
 
-#include <allegro.h>
-
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -9,6 +7,7 @@
 #include "game/host/display.h"
 #include "game/world/game_vars.h"
 #include "lib/base/log.h"
+#include "lib/gfx/library.h"
 #include "lib/gfx/video.h"
 #include "lib/input/input.h"
 #include "lib/input/keyboard.h"
@@ -46,6 +45,8 @@ void GameOnSwitchIn() {
 
 void OnCloseButton() { Announce(closeRequested); }
 
+constexpr WindowCallbacks kCallbacks{GameOnSwitchOut, GameOnSwitchIn, OnCloseButton};
+
 bool SetMode(int driver) {
     fillsScreen = !VideoDriverIsWindowed(driver);
     return GfxSetMode({.driver = driver,
@@ -54,7 +55,7 @@ bool SetMode(int driver) {
                        .pageFlip = game->blitMode == kBlitPageFlip});
 }
 
-// The "safe" driver fills the screen too, but Alt+Enter has never known that.
+// The "safe" driver fills the screen too, but Alt+Enter takes it for a window.
 bool CountsAsFullScreen(int driver) {
     return driver == kVideoDriverAccelerated || driver == kVideoDriverSoftware;
 }
@@ -88,16 +89,9 @@ void GfxCheckAltEnter(int& keyEvent) {
     DisplayResetSkip();
 }
 
-void GameInstallSwitchCallbacks() {
-    set_display_switch_callback(SWITCH_OUT, GameOnSwitchOut);
-    set_display_switch_callback(SWITCH_IN, GameOnSwitchIn);
-    set_close_button_callback(OnCloseButton);
-}
+void GameInstallSwitchCallbacks() { LibraryWatchWindow(kCallbacks); }
 
-void GameRemoveSwitchCallbacks() {
-    remove_display_switch_callback(GameOnSwitchOut);
-    remove_display_switch_callback(GameOnSwitchIn);
-}
+void GameRemoveSwitchCallbacks() { LibraryUnwatchFocus(kCallbacks); }
 
 bool WindowHasFocus() { return hasFocus; }
 

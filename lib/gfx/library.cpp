@@ -1,0 +1,27 @@
+#include "lib/gfx/library.h"
+
+#include <allegro.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+bool LibraryStart(const char* windowTitle) {
+    if (install_allegro(SYSTEM_XWINDOWS, &errno, std::atexit) != 0) return false;
+    set_window_title(windowTitle);
+    return true;
+}
+
+void LibraryExit() {
+    if (system_driver) allegro_exit();
+}
+
+void LibraryWatchWindow(const WindowCallbacks& callbacks) {
+    set_display_switch_callback(SWITCH_OUT, callbacks.focusLost);
+    set_display_switch_callback(SWITCH_IN, callbacks.focusGained);
+    set_close_button_callback(callbacks.closeButton);
+}
+
+void LibraryUnwatchFocus(const WindowCallbacks& callbacks) {
+    remove_display_switch_callback(callbacks.focusLost);
+    remove_display_switch_callback(callbacks.focusGained);
+}
