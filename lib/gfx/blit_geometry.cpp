@@ -138,13 +138,14 @@ bool RotatedSprite::TraceOutline() {
     return true;
 }
 
-double RotatedSprite::ColumnAt(const Edge& edge, int row) const {
+inline int64_t RotatedSprite::ColumnAt(const Edge& edge, int row) const {
     const double rows = row - topRow_;
     const double above = std::clamp(edge.cornerRow - topRow_, 0.0, std::max(rows, 0.0));
-    return (edge.start + above * edge.slopeAbove + (rows - above) * edge.slopeBelow) / kFixedOne;
+    return Truncate(edge.start + above * edge.slopeAbove + (rows - above) * edge.slopeBelow) >>
+           kFixedBits;
 }
 
-Vec2<Fixed> RotatedSprite::SourceAt(int column, int row) const {
+inline Vec2<Fixed> RotatedSprite::SourceAt(int column, int row) const {
     const double x = column / double{rotation_.scaleAfter.x};
     const double y = row / double{rotation_.scaleAfter.y};
     return {
@@ -162,8 +163,8 @@ RotatedSprite::Span RotatedSprite::SpanAt(int pageRow) const {
     const int row = pageRow - center_.y;
     const int low = rotation_.mirrored ? center_.x - clip_.x2 : clip_.x1 - center_.x;
     const int high = low + (clip_.x2 - clip_.x1);
-    const double from = std::max<double>(std::floor(ColumnAt(left_, row)), low);
-    const double to = std::min<double>(std::floor(ColumnAt(right_, row)), high);
+    const int64_t from = std::max<int64_t>(ColumnAt(left_, row), low);
+    const int64_t to = std::min<int64_t>(ColumnAt(right_, row), high);
     if (to < from) return {};
 
     // The outline is only close. A sprite is convex, so trimming the two ends is enough.
@@ -174,6 +175,7 @@ RotatedSprite::Span RotatedSprite::SpanAt(int pageRow) const {
     for (; right >= left && !Inside(atRight); --right) atRight = atRight - step_;
     for (; left <= right && !Inside(atLeft); ++left) atLeft += step_;
 
+    if (right < left) return {};
     const int count = right - left + 1;
     if (rotation_.mirrored) return {center_.x - right, count, atRight, step_ * -1};
     return {center_.x + left, count, atLeft, step_};

@@ -29,6 +29,8 @@ struct BlitRun {
     int count = 0;
     Fixed source = 0;
     Fixed step = 0;
+
+    int At(int i) const { return static_cast<int>((source + i * step) >> kFixedBits); }
 };
 
 BlitRun PlaceUnscaled(const BlitAxis& axis, int position);
@@ -81,7 +83,7 @@ private:
 
     Corner Project(Vec2i point) const;
     bool TraceOutline();
-    double ColumnAt(const Edge& edge, int row) const;
+    int64_t ColumnAt(const Edge& edge, int row) const;
     Vec2<Fixed> SourceAt(int column, int row) const;
     bool Inside(Vec2<Fixed> source) const;
 

@@ -7,17 +7,25 @@
 #include <cstring>
 
 #include "lib/gfx/blend.h"
+#include "lib/gfx/index_source.h"
 #include "lib/gfx/pixel_mix.h"
 
-constexpr int kLanes = 8;
+// Part of a page row, and of the rows below it that show the same indices.
+struct PageStrip {
+    Rgb565* start;
+    ptrdiff_t width;
+    int height = 1;
+    ptrdiff_t pitch = 0;
+};
 
 struct PaletteInk {
     const Rgb565* colors;
 
     int One(uint8_t index) const { return colors[index]; }
-    EightPixels Eight(const uint8_t* indices) const {
-        const auto lane = [&](int i) { return static_cast<int16_t>(colors[indices[i]]); };
-        return EightPixels{lane(0), lane(1), lane(2), lane(3), lane(4), lane(5), lane(6), lane(7)};
+    EightPixels Eight(const EightIndices& indices) const {
+        EightPixels lanes{};
+        for (int i = 0; i < kLanes; ++i) lanes[i] = static_cast<int16_t>(colors[indices.each[i]]);
+        return lanes;
     }
 };
 
@@ -25,50 +33,55 @@ struct FlatInk {
     Rgb565 color;
 
     int One(uint8_t /*index*/) const { return color; }
-    EightPixels Eight(const uint8_t* /*indices*/) const {
+    EightPixels Eight(const EightIndices& /*indices*/) const {
         return EightPixels{} + static_cast<int16_t>(color);
     }
 };
 
-struct OpaquePainter {
-    PaletteInk ink;
+inline EightPixels TransparentLanes(const EightIndices& indices) {
+    using Words = uint64_t __attribute__((vector_size(16)));
+    using Bytes = int8_t __attribute__((vector_size(16)));
+    const Bytes zero = std::bit_cast<Bytes>(Words{indices.packed, 0}) == 0;
+    return std::bit_cast<EightPixels>(
+        __builtin_shufflevector(zero, zero, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7));
+}
 
-    void operator()(Rgb565* out, const uint8_t* indices, ptrdiff_t count) const {
-        const PaletteInk local = ink;
-        ptrdiff_t i = 0;
-        for (; i + kLanes <= count; i += kLanes) {
-            const EightPixels colors = local.Eight(indices + i);
-            std::memcpy(out + i, &colors, sizeof colors);
-        }
-        for (; i < count; ++i) out[i] = static_cast<Rgb565>(local.One(indices[i]));
-    }
-};
-
-// Leaves the page alone under index 0.
-template <class Ink, class Mix>
-struct MaskedPainter {
+// A masked painter leaves the page alone under index 0.
+template <class Ink, class Mix, bool masked = true>
+struct Painter {
     Ink ink;
     Mix mix;
 
-    void operator()(Rgb565* out, const uint8_t* indices, ptrdiff_t count) const {
-        ptrdiff_t i = 0;
-        for (; i + kLanes <= count; i += kLanes) PaintEight(out + i, indices + i);
-        for (; i < count; ++i) {
-            if (indices[i]) out[i] = static_cast<Rgb565>(mix(int{out[i]}, ink.One(indices[i])));
+    // The source yields the indices from left to right, by TakeEight and TakeOne.
+    template <class Source>
+    [[gnu::always_inline]] void operator()(PageStrip strip, Source source) const {
+        Rgb565* const end = strip.start + strip.width;
+        for (; strip.start < end - strip.width % kLanes; strip.start += kLanes) {
+            const EightIndices indices = source.TakeEight();
+            if (!masked || indices.packed != 0) PaintEight(strip, indices);
+        }
+        for (; strip.start < end; ++strip.start) {
+            const uint8_t index = source.TakeOne();
+            if (!masked || index != 0) PaintOne(strip, index);
         }
     }
 
-    void PaintEight(Rgb565* out, const uint8_t* indices) const {
-        using EightIndices = uint8_t __attribute__((vector_size(kLanes)));
-        EightIndices group;
-        std::memcpy(&group, indices, sizeof group);
-        if (std::bit_cast<uint64_t>(group) == 0) return;
+    void PaintEight(PageStrip strip, const EightIndices& indices) const {
+        const EightPixels colors = ink.Eight(indices);
+        const EightPixels keep = masked ? TransparentLanes(indices) : EightPixels{};
+        for (ptrdiff_t row = 0; row < strip.height; ++row) {
+            EightPixels page;
+            std::memcpy(&page, strip.start + row * strip.pitch, sizeof page);
+            page = (page & keep) | (mix(page, colors) & ~keep);
+            std::memcpy(strip.start + row * strip.pitch, &page, sizeof page);
+        }
+    }
 
-        EightPixels page;
-        std::memcpy(&page, out, sizeof page);
-        const EightPixels transparent = __builtin_convertvector(group, EightPixels) == 0;
-        const EightPixels result = transparent ? page : mix(page, ink.Eight(indices));
-        std::memcpy(out, &result, sizeof result);
+    void PaintOne(PageStrip strip, uint8_t index) const {
+        for (ptrdiff_t row = 0; row < strip.height; ++row) {
+            Rgb565& page = strip.start[row * strip.pitch];
+            page = static_cast<Rgb565>(mix(int{page}, ink.One(index)));
+        }
     }
 };
 
@@ -78,10 +91,10 @@ void WithPainter(const Blend& blend, const ColorTable& colors, Blit blit) {
     const PaletteInk palette{colors.data()};
     const FlatInk flat{blend.color};
     const auto masked = [&]<class Ink, class Mix>(Ink ink, Mix mix) {
-        blit(MaskedPainter<Ink, Mix>{ink, mix});
+        blit(Painter<Ink, Mix>{ink, mix});
     };
     switch (blend.kind) {
-        case Blend::Kind::Opaque: return blit(OpaquePainter{palette});
+        case Blend::Kind::Opaque: return blit(Painter<PaletteInk, ReplaceMix, false>{palette});
         case Blend::Kind::Masked: return masked(palette, ReplaceMix{});
         case Blend::Kind::Add: return masked(palette, AddMix{});
         case Blend::Kind::Sub: return masked(palette, SubMix{});

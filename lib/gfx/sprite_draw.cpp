@@ -2,9 +2,9 @@
 
 #include <array>
 #include <cmath>
-#include <cstring>
 
 #include "lib/gfx/blit_geometry.h"
+#include "lib/gfx/index_source.h"
 #include "lib/gfx/row_painter.h"
 #include "lib/gfx/sine_table.h"
 
@@ -13,65 +13,47 @@ namespace {
 // A stretched size this close to the sprite's own counts as unscaled.
 constexpr double kSameSize = 0.001;
 
-using RowBuffer = std::array<uint8_t, kMaxPageWidth>;
-
-void CopyReversed(const uint8_t* last, ptrdiff_t count, uint8_t* out) {
-    ptrdiff_t i = 0;
-    for (; i + kLanes <= count; i += kLanes) {
-        uint64_t eight;
-        std::memcpy(&eight, last - i - (kLanes - 1), sizeof eight);
-        eight = __builtin_bswap64(eight);
-        std::memcpy(out + i, &eight, sizeof eight);
-    }
-    for (; i < count; ++i) out[i] = last[-i];
-}
-
-// The indices that the columns show of a sprite row: in the row itself, or else in the buffer.
-const uint8_t* SampleRow(const uint8_t* row, BlitRun columns, RowBuffer& buffer) {
-    if (columns.step == kFixedOne) return row + (columns.source >> kFixedBits);
-    if (columns.step == -kFixedOne) {
-        CopyReversed(row + (columns.source >> kFixedBits), columns.count, buffer.data());
-        return buffer.data();
-    }
-    for (uint8_t& index : std::span(buffer).first(columns.count)) {
-        index = row[columns.source >> kFixedBits];
-        columns.source += columns.step;
-    }
-    return buffer.data();
-}
-
-void SampleSpan(const Sprite& sprite, RotatedSprite::Span span, RowBuffer& buffer) {
-    const uint8_t* pixels = sprite.Row(0);
-    const Fixed pitch = sprite.width;
-    for (uint8_t& index : std::span(buffer).first(span.count)) {
-        index = pixels[(span.source.y >> kFixedBits) * pitch + (span.source.x >> kFixedBits)];
-        span.source += span.step;
-    }
-}
-
-template <class Painter>
-void BlitUpright(const Sprite& sprite, BlitRun columns, BlitRun rows, Painter paint) {
+template <int direction, class Paint>
+void BlitUnscaled(const Sprite& sprite, BlitRun columns, BlitRun rows, Paint paint) {
     Page& page = VBufCurrent();
-    RowBuffer buffer;
-    const uint8_t* indices = nullptr;
-    int sampledRow = -1;
-    for (int i = 0; i < rows.count; ++i) {
-        const auto row = static_cast<int>((rows.source + i * rows.step) >> kFixedBits);
-        if (row != sampledRow) indices = SampleRow(sprite.Row(row), columns, buffer);
-        sampledRow = row;
-        paint(page.Row(rows.first + i) + columns.first, indices, columns.count);
+    Rgb565* const out = page.Row(rows.first) + columns.first;
+    const uint8_t* const in = sprite.Row(rows.At(0));
+    const ptrdiff_t outPitch = page.width;
+    const ptrdiff_t inPitch = sprite.width * (rows.step >> kFixedBits);
+    for (ptrdiff_t i = 0; i < rows.count; ++i) {
+        paint({out + i * outPitch, columns.count},
+              UnscaledSource<direction>{in + i * inPitch, columns.At(0)});
     }
 }
 
-template <class Painter>
-void BlitRotated(const Sprite& sprite, const RotatedSprite& placed, Painter paint) {
+template <class Paint>
+void BlitStretched(const Sprite& sprite, BlitRun columns, BlitRun rows, Paint paint) {
     Page& page = VBufCurrent();
-    RowBuffer buffer;
-    for (int y = placed.FirstRow(); y <= placed.LastRow(); ++y) {
-        const RotatedSprite::Span span = placed.SpanAt(y);
-        if (span.count == 0) continue;
-        SampleSpan(sprite, span, buffer);
-        paint(page.Row(y) + span.first, buffer.data(), span.count);
+    std::array<uint16_t, kMaxPageWidth> shown;
+    for (int i = 0; i < columns.count; ++i) shown[i] = static_cast<uint16_t>(columns.At(i));
+    for (int i = 0, height = 0; i < rows.count; i += height) {
+        height = 1;
+        while (i + height < rows.count && rows.At(i + height) == rows.At(i)) ++height;
+        paint({page.Row(rows.first + i) + columns.first, columns.count, height, page.width},
+              StretchedSource{sprite.Row(rows.At(i)), shown.data()});
+    }
+}
+
+template <class Paint>
+void BlitRotated(const Sprite& sprite, const RotatedSprite& placed, Paint paint) {
+    Page& page = VBufCurrent();
+    const uint8_t* const pixels = sprite.Row(0);
+
+    // A span takes a chain of divisions. Worked out in batches, those of several rows overlap.
+    constexpr int kBatch = 32;
+    std::array<RotatedSprite::Span, kBatch> spans;
+    for (int top = placed.FirstRow(); top <= placed.LastRow(); top += kBatch) {
+        const int count = std::min(kBatch, placed.LastRow() - top + 1);
+        for (int i = 0; i < count; ++i) spans[i] = placed.SpanAt(top + i);
+        for (int i = 0; i < count; ++i) {
+            paint({page.Row(top + i) + spans[i].first, spans[i].count},
+                  RotatedSource(pixels, sprite.width, spans[i]));
+        }
     }
 }
 
@@ -86,8 +68,15 @@ void WithSpritePainter(const SpriteSet& set, const Sprite& sprite, const Blend& 
 void DrawUpright(const SpriteSet& set, const Sprite& sprite, BlitRun columns, BlitRun rows,
                  const Blend& blend) {
     if (columns.count == 0 || rows.count == 0) return;
-    WithSpritePainter(set, sprite, blend,
-                      [&](auto paint) { BlitUpright(sprite, columns, rows, paint); });
+    WithSpritePainter(set, sprite, blend, [&](auto paint) {
+        if (std::abs(columns.step) != kFixedOne || std::abs(rows.step) != kFixedOne) {
+            BlitStretched(sprite, columns, rows, paint);
+        } else if (columns.step > 0) {
+            BlitUnscaled<1>(sprite, columns, rows, paint);
+        } else {
+            BlitUnscaled<-1>(sprite, columns, rows, paint);
+        }
+    });
 }
 
 Vec2<BlitAxis> AxesOf(const Sprite& sprite, FlipFlags flip) {
@@ -170,7 +159,7 @@ void SprDrawRow(std::span<const uint8_t> indices, Vec2i start, const ColorTable&
     const BlitRun columns = PlaceUnscaled(across, start.x);
     if (columns.count == 0 || start.y < clip.y1 || start.y > clip.y2) return;
     WithPainter(blend, colors, [&](auto paint) {
-        paint(VBufCurrent().Row(start.y) + columns.first, &indices[columns.source >> kFixedBits],
-              columns.count);
+        paint({VBufCurrent().Row(start.y) + columns.first, columns.count},
+              UnscaledSource<1>{indices.data(), columns.At(0)});
     });
 }

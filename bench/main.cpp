@@ -1,0 +1,71 @@
+// Runs the comparisons, prints their table, and fails when a ratio misses its target.
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+#include "bench/comparison.h"
+
+namespace {
+
+std::vector<Comparison>& AllComparisons() {
+    static std::vector<Comparison> all;
+    return all;
+}
+
+std::string OurName(const Comparison& row) { return row.operation + "/ours"; }
+std::string PeerName(const Comparison& row) { return row.operation + "/peer"; }
+
+// Keeps each benchmark's shortest CPU time: other work on the machine only ever adds to it.
+struct BestTimes : benchmark::BenchmarkReporter {
+    bool ReportContext(const Context& /*context*/) override { return true; }
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
+            const double time = run.GetAdjustedCPUTime();
+            double& best = microseconds.try_emplace(run.run_name.function_name, time).first->second;
+            best = std::min(best, time);
+        }
+    }
+
+    std::map<std::string, double> microseconds;
+};
+
+// False when a target is missed. Comparisons that a filter left out are passed over.
+bool PrintTable(const std::map<std::string, double>& times) {
+    bool allMet = true;
+    std::printf("%-24s %10s %10s %7s %7s  %s\n", "operation", "ours (us)", "peer (us)", "ratio",
+                "target", "peer");
+    for (const Comparison& row : AllComparisons()) {
+        const auto ours = times.find(OurName(row));
+        const auto peer = times.find(PeerName(row));
+        if (ours == times.end() || peer == times.end()) continue;
+        const double ratio = peer->second / ours->second;
+        const bool met = ratio >= row.atLeast;
+        std::printf("%-24s %10.2f %10.2f %6.2fx %6.2fx  %s%s\n", row.operation.c_str(),
+                    ours->second, peer->second, ratio, row.atLeast, row.peerName.c_str(),
+                    met ? "" : "  MISSED");
+        allMet = allMet && met;
+    }
+    return allMet;
+}
+
+}  // namespace
+
+Comparisons::Comparisons(std::initializer_list<Comparison> rows) {
+    AllComparisons().insert(AllComparisons().end(), rows);
+}
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    for (const Comparison& row : AllComparisons()) {
+        benchmark::RegisterBenchmark(OurName(row).c_str(), row.ours)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(PeerName(row).c_str(), row.peer)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    BestTimes best;
+    benchmark::RunSpecifiedBenchmarks(&best);
+    return PrintTable(best.microseconds) ? 0 : 1;
+}
