@@ -1,50 +1,48 @@
 #include "game/script/hit_attr.h"
 
+#include "game/world/hit_def_run.h"
 #include "lib/base/text.h"
 
 namespace {
 
-// The nine attack bits are a grid of class by kind, so a pair of letters is the AND of two masks.
-constexpr int kAnyAttack = 0xFF8;
-
 int StateTypeBit(char letter) {
     switch (letter) {
-        case 's': return 0x1;
-        case 'c': return 0x2;
-        case 'a': return 0x4;
+        case 's': return kAttrStanding;
+        case 'c': return kAttrCrouching;
+        case 'a': return kAttrAir;
         default: return 0;
     }
 }
 
-int ClassMask(char letter) {
+int StrengthMask(char letter) {
     switch (letter) {
-        case 'n': return 0x248;
-        case 's': return 0x490;
-        case 'h': return 0x920;
-        case 'a': return kAnyAttack;
+        case 'n': return kAttrNormal;
+        case 's': return kAttrSpecial;
+        case 'h': return kAttrHyper;
+        case 'a': return kAttrClasses;
         default: return 0;
     }
 }
 
 int KindMask(char letter) {
     switch (letter) {
-        case 'a': return 0x038;
-        case 't': return 0x1C0;
-        case 'p': return 0xE00;
+        case 'a': return kAttrAttack;
+        case 't': return kAttrThrow;
+        case 'p': return kAttrProjectile;
         default: return 0;
     }
 }
 
-// Reads a class letter and an optional kind letter; 0 when either is invalid.
+// Reads a strength letter and an optional kind letter; 0 when either is invalid.
 int TakeAttack(std::string_view& text) {
-    const int classes = ClassMask(StrFirstLetter(text));
-    if (classes == 0) return 0;
+    const int strengths = StrengthMask(StrFirstLetter(text));
+    if (strengths == 0) return 0;
     text.remove_prefix(1);
-    if (text.empty() || StrContains(" \t,", text.front())) return classes;
+    if (text.empty() || StrContains(" \t,", text.front())) return strengths;
 
     const int kinds = KindMask(StrFirstLetter(text));
     text.remove_prefix(1);
-    return classes & kinds;
+    return strengths & kinds;
 }
 
 }  // namespace
