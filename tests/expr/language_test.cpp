@@ -208,34 +208,14 @@ TEST_F(Language, WantedKindAppliesToLoneConstantsOnly) {
               "0 Warning: expression truncated to integer:\nplayer Ana (11) in state 0: -1.500000");
 }
 
-TEST_F(Language, Tuples) {
-    const struct {
-        std::string_view text;
-        std::string_view format;
-        int count;
-        std::string_view rest;
-        ExprValue first;
-        ExprValue second;
-    } kCases[] = {
-        {"log(2,4) , 2 ", "nf", 2, "", 2.0F, 2.0F},
-        {"1", "ii", 1, "", 1, -2},
-        {"1, ", "ii", 1, "", 1, -2},
-        {"1, 2, Head", "ii", 2, ", Head", 1, 2},
-        {"1, 2.5", "ii", 1, "2.5", 1, -2},
-        {", 3", "ii", 0, ", 3", -1, -2},
-        {"1, 2)", "ii", 1, "2)", 1, -2},
-        {"1, 2)", "ii:)", 2, ")", 1, 2},
-        {"1)", "ii:)", 0, "1)", -1, -2},
-    };
-    for (const auto& test : kCases) {
-        SCOPED_TRACE(test.text);
-        std::string_view text = test.text;
-        Expr first = -1;
-        Expr second = -2;
-        EXPECT_EQ(ExprParseTuple(text, test.format, commands, {&first, &second}), test.count);
-        EXPECT_EQ(text, test.rest);
-        EXPECT_EQ(ExprEval(self, first), test.first);
-        EXPECT_EQ(ExprEval(self, second), test.second);
+TEST_F(Language, PrefixStopsAtAnOutermostDelimiter) {
+    for (const std::string rest : {"", ", 3", ") + 1", "]"}) {
+        const std::string whole = "log(2,4) + (1) " + rest;
+        std::string_view text = whole;
+        Expr expr;
+        ASSERT_TRUE(ExprCompilePrefix(text, expr, commands));
+        EXPECT_EQ(text, rest);
+        EXPECT_EQ(ExprEval(self, expr), 3.0F);
     }
 }
 

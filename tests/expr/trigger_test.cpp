@@ -43,9 +43,10 @@ TEST_F(Triggers, OwnState) {
 TEST_F(Triggers, ComparisonsAfterAComma) {
     // Which of the times 0 to 4 each comparison accepts.
     const std::pair<const char*, const char*> kCases[] = {
-        {"2", "..x.."},     {"= 2", "..x.."},   {"!= 2", "xx.xx"},     {"< 2", "xx..."},
-        {"<=2", "xxx.."},   {"> 2", "...xx"},   {">= 2", "..xxx"},     {"[1,3]", ".xxx."},
-        {"[1, 3)", ".xx.."}, {"(1,3]", "..xx."}, {"= (-1, 3 )", "xxx.."}, {"< -2147483648", "....."},
+        {"2", "..x.."},     {"= 2", "..x.."},        {"!= 2", "xx.xx"},
+        {"< 2", "xx..."},   {"<=2", "xxx.."},        {"> 2", "...xx"},
+        {">= 2", "..xxx"},  {"[1,3]", ".xxx."},      {"[1, 3)", ".xx.."},
+        {"(1,3]", "..xx."}, {"= (-1, 3 )", "xxx.."}, {"< -2147483648", "....."},
     };
     for (const auto& [comparison, expected] : kCases) {
         const Expr expr = Compile(Format("timemod = 5, %s && 1", comparison));
@@ -63,7 +64,8 @@ TEST_F(Triggers, PowerIsTheSidesExceptInAMelee) {
     enemy.power = 200;
     enemy.powerMax = 2000;
     partner.power = 7;
-    Expect(partner, {{"power", 100}, {"powermax", 3000}, {"enemy(1), power + enemy, powermax", 2200}});
+    Expect(partner,
+           {{"power", 100}, {"powermax", 3000}, {"enemy(1), power + enemy, powermax", 2200}});
     game->rulesGameType = GameType::Melee;
     Expect(partner, {{"power", 7}, {"enemy, power", 7}});
 }
@@ -123,13 +125,26 @@ TEST_F(Triggers, PositionsAndDistances) {
 
     self.p2 = &enemy;
     Expect({
-        {"pos x", -29.5F},      {"pos Y", -10.0F},        {"pos z", 1.0F},
-        {"screenpos x", 130.5F}, {"screenpos y", 195.0F}, {"screenpos z", 1.0F},
-        {"vel x", -2.0F},       {"vel y", 3.0F},          {"vel z", 4.0F},
-        {"hitvel x", -5.0F},    {"hitvel y", 6.0F},       {"hitvel z", 0.0F},
-        {"p2dist x", 50.0F},    {"p2dist y", -20.0F},     {"p2dist z", 3.0F},
-        {"p2bodydist x", 23.0F}, {"p2bodydist y", -20.0F}, {"facing", -1},
-        {"parentdist x", kShortCircuited}, {"rootdist x", kShortCircuited},
+        {"pos x", -29.5F},
+        {"pos Y", -10.0F},
+        {"pos z", 1.0F},
+        {"screenpos x", 130.5F},
+        {"screenpos y", 195.0F},
+        {"screenpos z", 1.0F},
+        {"vel x", -2.0F},
+        {"vel y", 3.0F},
+        {"vel z", 4.0F},
+        {"hitvel x", -5.0F},
+        {"hitvel y", 6.0F},
+        {"hitvel z", 0.0F},
+        {"p2dist x", 50.0F},
+        {"p2dist y", -20.0F},
+        {"p2dist z", 3.0F},
+        {"p2bodydist x", 23.0F},
+        {"p2bodydist y", -20.0F},
+        {"facing", -1},
+        {"parentdist x", kShortCircuited},
+        {"rootdist x", kShortCircuited},
     });
 
     Player& child = AddHelper(5, self, 1);
@@ -141,13 +156,15 @@ TEST_F(Triggers, PositionsAndDistances) {
 }
 
 TEST_F(Triggers, EdgeDistancesFollowTheCamera) {
-    game->stageScreenLeft = game->stageScreenRight = 10;
+    game->stageScreenBound = {10, 10};
     game->cameraX = 100;  // the limits are 110 and 410
     self.zScale = 1;
     self.posX = 369.5F;
     self.tickWidth = {.edgeFront = 5, .edgeBack = 7, .playerFront = 50, .playerBack = 50};
     self.stateType = StateType::Air;
-    Expect({{"frontedgedist", 40}, {"frontedgebodydist", 34}, {"backedgedist", 259},
+    Expect({{"frontedgedist", 40},
+            {"frontedgebodydist", 34},
+            {"backedgedist", 259},
             {"backedgebodydist", 251}});
     self.facing = -1;
     self.stateType = StateType::Lying;
@@ -195,9 +212,10 @@ TEST_F(Triggers, OwnAttack) {
     });
 
     self.moveContactTime = 4;
-    const std::pair<MoveContact, int> kContacts[] = {
-        {MoveContact::None, 0}, {MoveContact::Hit, 5050},
-        {MoveContact::Guarded, 550}, {MoveContact::Reversed, 5}};
+    const std::pair<MoveContact, int> kContacts[] = {{MoveContact::None, 0},
+                                                     {MoveContact::Hit, 5050},
+                                                     {MoveContact::Guarded, 550},
+                                                     {MoveContact::Reversed, 5}};
     for (const auto& [contact, digits] : kContacts) {
         self.moveContact = contact;
         Expect({{"1000*movehit + 100*moveguarded + 10*movecontact + movereversed", digits}});
@@ -205,14 +223,21 @@ TEST_F(Triggers, OwnAttack) {
 }
 
 TEST_F(Triggers, LastHitReceived) {
-    Expect({{"hitshakeover", 1}, {"hitover", 0}, {"canrecover", 0}, {"inguarddist", 0},
+    Expect({{"hitshakeover", 1},
+            {"hitover", 0},
+            {"canrecover", 0},
+            {"inguarddist", 0},
             {"gethitvar(isbound)", 0}});
     enemy.moveType = MoveType::Attack;
     enemy.hitDef.guardDist = 10;
     self.ghHitTime = -1;
     self.ghFallRecover = true;
-    Expect({{"hitover", 1}, {"canrecover", 1}, {"inguarddist", 1}, {"gethitvar(guarded)", 0},
-            {"gethitvar(fall.kill)", 0}, {"gethitvar(fall.recover)", 1}});
+    Expect({{"hitover", 1},
+            {"canrecover", 1},
+            {"inguarddist", 1},
+            {"gethitvar(guarded)", 0},
+            {"gethitvar(fall.kill)", 0},
+            {"gethitvar(fall.recover)", 1}});
 
     self.ghGuarded = true;
     self.boundBy = &enemy;
@@ -284,8 +309,12 @@ TEST_F(Triggers, OpponentAndNames) {
     secondEnemy.stateNo = 50;
     secondEnemy.stateType = StateType::Air;
     secondEnemy.moveType = MoveType::Attack;
-    Expect({{"p2life", 40}, {"p2stateno", 50}, {"p2statetype = A", 1}, {"p2movetype != A", 0},
-            {"p2name = \"Di\"", 1}, {"p4name = \"Bo\"", 1}});
+    Expect({{"p2life", 40},
+            {"p2stateno", 50},
+            {"p2statetype = A", 1},
+            {"p2movetype != A", 0},
+            {"p2name = \"Di\"", 1},
+            {"p4name = \"Bo\"", 1}});
 
     game->rulesGameType = GameType::Melee;
     Expect({{"p2life", kShortCircuited}, {"p3name != \"\"", 0}, {"p4name != \"\"", 0}});
@@ -298,7 +327,8 @@ TEST_F(Triggers, OpponentAndNames) {
 
 TEST_F(Triggers, Projectiles) {
     self.projectiles.items = Array<Proj>(3);
-    for (const int id : {0, 7, 7}) ArrayAdd(self.projectiles.items, {.id = id, .state = ProjState::Flying});
+    for (const int id : {0, 7, 7})
+        ArrayAdd(self.projectiles.items, {.id = id, .state = ProjState::Flying});
     Expect({
         {"numproj", 3},
         {"numprojid(7)", 2},
@@ -310,8 +340,13 @@ TEST_F(Triggers, Projectiles) {
 
     self.projContactId = 7;
     self.projContactKind = ProjContact::Hit;
-    Expect({{"projhit = 1", 1}, {"ProjHit7 = 1", 1}, {"projhit8 = 1", 0}, {"projhit8 = 0", 1},
-            {"projhit7 = 0", 0}, {"projguarded = 1", 0}, {"projcontact7 = 1", 1}});
+    Expect({{"projhit = 1", 1},
+            {"ProjHit7 = 1", 1},
+            {"projhit8 = 1", 0},
+            {"projhit8 = 0", 1},
+            {"projhit7 = 0", 0},
+            {"projguarded = 1", 0},
+            {"projcontact7 = 1", 1}});
 
     self.projContactTime = 4;
     Expect({
@@ -353,7 +388,9 @@ TEST_F(Triggers, HelpersExplodsAndTargets) {
         {"numtarget(9)", 1},
         {"numtarget(-2)", 2, "illegal target ID for numtarget"},
     });
-    Expect(helper, {{"ishelper", 1}, {"ishelper(3)", 1}, {"ishelper(4)", 0},
+    Expect(helper, {{"ishelper", 1},
+                    {"ishelper(3)", 1},
+                    {"ishelper(4)", 0},
                     {"ishelper(1/0)", kShortCircuited, "Divison by zero"}});
 }
 
@@ -414,9 +451,16 @@ TEST_F(Triggers, MatchAndTeams) {
     self.roundsExisted = 2;
     timerSpeed = 50;
     Expect({
-        {"gametime", 1234}, {"roundno", 3}, {"matchno", 5}, {"roundstate", 4},
-        {"roundsexisted", 2}, {"tickspersecond", 50}, {"enemy, teamside", 2}, {"matchover", 0},
-        {"(teammode = Simul) && enemy, teammode = single", 1}, {"teammode = turns", 0},
+        {"gametime", 1234},
+        {"roundno", 3},
+        {"matchno", 5},
+        {"roundstate", 4},
+        {"roundsexisted", 2},
+        {"tickspersecond", 50},
+        {"enemy, teamside", 2},
+        {"matchover", 0},
+        {"(teammode = Simul) && enemy, teammode = single", 1},
+        {"teammode = turns", 0},
         {"ishometeam - enemy, ishometeam", 1},
     });
 
@@ -446,8 +490,8 @@ TEST_F(Triggers, RoundOutcome) {
         game->roundWinner = test.winner;
         partner.life = test.partnerLife;
         std::string trueOnes;
-        for (const char* name :
-             {"win ", "WinKO ", "wintime ", "winperfect ", "lose ", "loseko ", "losetime ", "drawgame "}) {
+        for (const char* name : {"win ", "WinKO ", "wintime ", "winperfect ", "lose ", "loseko ",
+                                 "losetime ", "drawgame "}) {
             if (ExprEvalInt(self, Compile(name))) trueOnes += name;
         }
         EXPECT_EQ(trueOnes, test.trueOnes);
@@ -516,12 +560,30 @@ TEST_F(Triggers, RejectsBadSyntax) {
         {"teammode = tag", "Invalid TeamMode tag in teammode"},
         {"command = \"QCF_a\"",
          "Undefined command label: \"QCF_a\".\nIf not misspelling in CNS, check CMD"},
-        {"command = \"qcf_a"}, {"name = Ana"}, {"name"},
-        {"playerid, life"}, {"enemynear(1) life"}, {"parent(1), life"}, {"helper(1.5), life"},
-        {"pos"}, {"vel w"}, {"statetype = X"}, {"movetype = S"},
-        {"animelem = -1"}, {"timemod = 4"}, {"timemod = 0, 0"}, {"timemod = 4, [1,2"}, {"projhit"},
-        {"hitdefattr = SX"}, {"hitdefattr = S, X"}, {"(hitdefattr = S, N)"},
-        {"var"}, {"var(1"}, {"var(1, 2)"}, {"ifelse(1, 2)"}, {"ifelse(animelem = 1, 2, 3)"},
+        {"command = \"qcf_a"},
+        {"name = Ana"},
+        {"name"},
+        {"playerid, life"},
+        {"enemynear(1) life"},
+        {"parent(1), life"},
+        {"helper(1.5), life"},
+        {"pos"},
+        {"vel w"},
+        {"statetype = X"},
+        {"movetype = S"},
+        {"animelem = -1"},
+        {"timemod = 4"},
+        {"timemod = 0, 0"},
+        {"timemod = 4, [1,2"},
+        {"projhit"},
+        {"hitdefattr = SX"},
+        {"hitdefattr = S, X"},
+        {"(hitdefattr = S, N)"},
+        {"var"},
+        {"var(1"},
+        {"var(1, 2)"},
+        {"ifelse(1, 2)"},
+        {"ifelse(animelem = 1, 2, 3)"},
     };
     for (const auto& [text, message] : kCases) {
         errorText.clear();

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -49,13 +48,6 @@ bool ExprCompile(std::optional<std::string_view> text, Expr& expr, const Command
 // Compiles up to the end or to an outermost ",", ")" or "]", and moves `text` there.
 bool ExprCompilePrefix(std::string_view& text, Expr& expr, const CommandList& commands,
                        ExprWant want = ExprWant::Any);
-
-// Compiles a comma-separated list and returns how many values it held; the rest of `exprs` stay.
-// `format` has a letter for each (n any, i int, f float), then optionally ":" and the characters
-// besides "," that may follow the last. `text` moves to the first non-blank that was not used, so
-// it ends up empty exactly when the whole text was a valid list.
-int ExprParseTuple(std::string_view& text, std::string_view format, const CommandList& commands,
-                   std::initializer_list<Expr*> exprs);
 
 // `expr * factor` and `expr / divisor`, for defaults that derive from other parameters.
 Expr ExprMulFloat(Expr expr, float factor);
