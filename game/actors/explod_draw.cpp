@@ -1,5 +1,6 @@
 #include "game/actors/explods.h"
 #include "game/actors/shadow.h"
+#include "game/host/display.h"
 #include "game/world/game_vars.h"
 #include "lib/gfx/sprite_draw.h"
 
@@ -14,7 +15,7 @@ Vec2f ScreenPosition(const Explod& explod) {
 
 // What goes through a draw list is enlarged with that list.
 float Zoom(const Explod& explod) {
-    return !explod.anim.drawList && &VBufCurrent() == game->hiresPage.get() ? 2 : 1;
+    return explod.anim.drawList ? 1 : static_cast<float>(DisplayScale());
 }
 
 void DrawAnim(const Explod& explod, Vec2i position, Vec2f scale) {

@@ -1,5 +1,6 @@
 #include "game/actors/shadow.h"
 
+#include "game/host/display.h"
 #include "game/world/game_vars.h"
 #include "lib/gfx/sprite_draw.h"
 
@@ -13,7 +14,7 @@ void DrawMirrored(const ShadowCaster& caster, double row, float squash, Blend bl
     const Vec2f position{caster.screenX + offsetX * caster.scale.x, static_cast<float>(row)};
     const Vec2f scale{caster.scale.x * static_cast<float>(SprFlipSignX(flip)),
                       caster.scale.y * static_cast<float>(-SprFlipSignY(flip))};
-    const auto zoom = static_cast<float>(GameDrawScale());
+    const auto zoom = static_cast<float>(DisplayScale());
     SprDrawRotated(*caster.anim.sprites, AnimGetSprite(caster.anim), position * zoom, caster.angle,
                    scale * zoom, {1, squash}, blend);
 }

@@ -55,7 +55,10 @@ void PalRegRebuild() {
     game->palGroups.entries.reserve(kReservedEntries);
     game->bgPalGroupCount = 0;
 
-    for (Player& player : AllPlayers()) PalRegAddSet(player.spriteSet, player.palGroupMask);
+    for (Player& player : AllPlayers()) {
+        // A helper with palettes of its own registers them when it is created.
+        if (!player.isHelper) PalRegAddSet(player.spriteSet, player.palGroupMask);
+    }
     if (game->stageBG) PalRegAddSet(game->stageBG->sprites, kPalGroupStage);
     PalRegAddSet(game->fightSprites.get(), kPalGroupFightScreen);
     PalRegAddSet(game->fightFxSprites.get(), kPalGroupFightFx);
