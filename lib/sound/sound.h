@@ -20,6 +20,7 @@ void SndRemove();
 
 void SndSetEnabled(bool enabled);
 bool SndIsEnabled();  // any thread
+bool SndCanPlay();    // installed and enabled
 
 // Each is clamped to 0..kMaxVolume, unless it is kVolumeUnchanged.
 void SndSetVolumes(int digiVolume, int midiVolume);
