@@ -56,7 +56,8 @@ struct Painter {
     template <class Source>
     [[gnu::always_inline]] void operator()(PageStrip strip, Source source) const {
         Rgb565* const end = strip.start + strip.width;
-        for (; strip.start < end - strip.width % kLanes; strip.start += kLanes) {
+#pragma GCC unroll 4
+        for (size_t groups = strip.width / kLanes; groups > 0; --groups, strip.start += kLanes) {
             const EightIndices indices = source.TakeEight();
             if (!masked || indices.packed != 0) PaintEight(strip, indices);
         }
