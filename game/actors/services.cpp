@@ -154,3 +154,8 @@ void PlayerResetTickValues(Player& player) {
     if (PlayerActsAsFighter(player)) return;
     player.screenBound = player.moveCameraX = player.moveCameraY = player.playerPush = false;
 }
+
+int* PlayerPauseMoveTime(Player& player) {
+    if (game->pauseKind == PauseKind::None) return nullptr;
+    return game->pauseKind == PauseKind::Pause ? &player.pauseMoveTime : &player.superMoveTime;
+}

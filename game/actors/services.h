@@ -44,3 +44,6 @@ void PlayerDropTargets(Player& player, const Player* keep = nullptr);
 
 // Sets the values that last one tick to what they are before any controller runs.
 void PlayerResetTickValues(Player& player);
+
+// The player's move time for the Pause or SuperPause that is running; null when none is.
+int* PlayerPauseMoveTime(Player& player);

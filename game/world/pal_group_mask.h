@@ -16,6 +16,7 @@ constexpr PalGroupMask kPalGroupStage{{0x100}};
 constexpr PalGroupMask kPalGroupFightScreen{{0x200}};
 constexpr PalGroupMask kPalGroupFightFx{{0x400}};
 constexpr PalGroupMask kPalGroupFightFonts{{0x800}};
+constexpr PalGroupMask kPalGroupScenery{{~0U}};  // all but the players
 
 // For slots 1 to 64.
 constexpr PalGroupMask PalGroupOfSlot(int slot) {

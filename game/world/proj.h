@@ -38,7 +38,6 @@ struct Proj {
 
     // A hit takes effect only when every player has been tested, so that it can strike several.
     bool hitPending = false;
-    int pendingHitPause = 0, pendingMissTime = 0;
 
     Anim anim;
     int hitAnim = 0, remAnim = 0, cancelAnim = 0;  // -1 none

@@ -12,6 +12,7 @@ constexpr int kCharPaletteCount = 12;
 
 // A character of the select list, and its place in the character cache.
 struct CharEntry {
+    std::string displayName;
     std::string defName;
     std::string folder;  // with its closing slash; for a packed character, the archive's path
 

@@ -9,7 +9,7 @@ inline Player* PlayerInSlot(int slot) { return game->players[slot].get(); }
 
 class SlotWalk {
 public:
-    enum class Who { Anyone, Enabled, EnabledFighters };
+    enum class Who { Anyone, Enabled, Fighters, EnabledFighters };
 
     SlotWalk(Who who, int start, int step) : who_(who), slot_(start - step), step_(step) { ++*this; }
 
@@ -27,12 +27,12 @@ public:
 private:
     bool InRange() const {
         if (step_ < 0) return slot_ >= game->firstSlot;
-        if (who_ == Who::EnabledFighters) return slot_ <= kTeamSlots;
+        if (who_ >= Who::Fighters) return slot_ <= kTeamSlots;
         return slot_ <= (who_ == Who::Anyone ? game->slotCount : game->lastSlot);
     }
 
     bool Wanted(const Player* player) const {
-        return player && (who_ == Who::Anyone || player->enabled);
+        return player && (player->enabled || who_ == Who::Anyone || who_ == Who::Fighters);
     }
 
     Who who_;
@@ -47,4 +47,5 @@ inline SlotWalk EnabledPlayers() { return {SlotWalk::Who::Enabled, game->firstSl
 inline SlotWalk EnabledPlayersLastFirst() { return {SlotWalk::Who::Enabled, game->lastSlot, -1}; }
 
 // Team members, not helpers.
+inline SlotWalk AllFighters() { return {SlotWalk::Who::Fighters, 1, 1}; }
 inline SlotWalk EnabledFighters() { return {SlotWalk::Who::EnabledFighters, 1, 1}; }

@@ -36,6 +36,11 @@ inline double WaveAt(double time, double period) {
     return period == 0 ? 0 : std::sin(time / period * 6.28318);
 }
 
+// One tick off a timer. 0 stays, and so does the -1 that stands for "for ever".
+constexpr void CountDown(int& ticks) {
+    if (ticks > 0) --ticks;
+}
+
 template <class T>
 struct Vec2 {
     T x{};

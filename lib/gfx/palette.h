@@ -71,6 +71,7 @@ void PalMulRange(PalColors& colors, RgbTerms mul);
 void PalGlobalReset();
 void PalGlobalSetAdd(RgbTerms add);
 void PalGlobalSetMul(RgbTerms mul);
+inline void PalGlobalSetBrightness(int level) { PalGlobalSetMul({level, level, level}); }
 void PalGlobalSetInvert(bool invert);
 void PalGlobalSetColor(int amount);
 

@@ -1,0 +1,6 @@
+// Keeps opponents from standing inside each other.
+#pragma once
+
+struct Player;
+
+void PlayerPushApart(Player& a, Player& b);

@@ -1,0 +1,5 @@
+// Keeps loaded characters for the matches to come.
+#pragma once
+
+// Saves what each has learned, and frees it.
+void CharCacheFreeAll();
