@@ -67,7 +67,8 @@ void TakePendingHit(Player& player) {
 
     const int damage = std::exchange(player.ghDamage, 0);
     if (damage == 0 || PlayerLifeIsLocked(player)) return;
-    player.life = std::max(std::min(player.life - damage, player.lifeMax), game->koDisabled ? 1 : 0);
+    player.life =
+        std::max(std::min(player.life - damage, player.lifeMax), game->koDisabled ? 1 : 0);
 }
 
 void ForgetLastHit(Player& player) {
@@ -169,7 +170,12 @@ void PlayerUpdate(Player& player) {
     CountDownHitPause(player);
     CountDownHitOverrides(player);
     if (player.boundBy && !IsHolding(*player.boundBy, player)) player.boundBy = nullptr;
-    if (player.hitPauseTime == 0) PlayerResetTickValues(player);
+    if (player.hitPauseTime == 0) {
+        PlayerResetTickValues(player);
+        player.prevPosX = player.posX;
+        player.prevPosY = player.posY;
+        player.prevPosZ = player.posZ;
+    }
 
     RunNegativeStates(player);
     RepeatWhileStateChanges(player, [&] { return RunStateAndMove(player); });
