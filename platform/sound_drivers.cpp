@@ -16,6 +16,7 @@ constexpr int kAlsaDigital = SoundDriverId('A', 'L', 'S', 'A');
 constexpr int kOssDigital = SoundDriverId('O', 'S', 'S', 'D');
 constexpr int kAlsaMidi = SoundDriverId('A', 'M', 'I', 'D');
 
+constexpr char kDefaultMidiPort[] = "/dev/snd/midiC0D0";
 constexpr char kFreepatsList[] = "/etc/timidity/freepats.cfg";
 constexpr int kProgramCount = 128;
 
@@ -94,7 +95,8 @@ std::vector<int> SoundDigiDriversFor(int device) {
 
 std::vector<int> SoundMidiDriversFor(int device) {
     if (device == kSoundDriverNone) return {};
-    if (device == kSoundDriverWavetable) return {kSoundDriverWavetable};
+    const bool hasSynthesiser = access(kDefaultMidiPort, W_OK) == 0;
+    if (device == kSoundDriverWavetable || !hasSynthesiser) return {kSoundDriverWavetable};
     return {kAlsaMidi, kSoundDriverWavetable};
 }
 

@@ -80,18 +80,19 @@ private:
 
 std::unique_ptr<Playback> playback;
 
-Decoder OpenDecoder(const char* file, long& rate, int& channels) {
-    Decoder decoder(mpg123_new(nullptr, nullptr), mpg123_delete);
+bool OpenFile(mpg123_handle* decoder, const char* file, long& rate, int& channels) {
     std::error_code error;
-    int encoding = 0;
-    // Opening with a fixed format converts later frames that differ from the first.
-    const bool opened = decoder && std::filesystem::is_regular_file(file, error) &&
-                        mpg123_param(decoder.get(), MPG123_ADD_FLAGS, MPG123_QUIET, 0) == MPG123_OK &&
-                        mpg123_open_fixed(decoder.get(), file, MPG123_MONO | MPG123_STEREO,
-                                          MPG123_ENC_SIGNED_16) == MPG123_OK &&
-                        mpg123_getformat(decoder.get(), &rate, &channels, &encoding) == MPG123_OK;
-    if (!opened) decoder.reset();
-    return decoder;
+    if (!decoder || !std::filesystem::is_regular_file(file, error)) return false;
+
+    int encoding = MPG123_ENC_SIGNED_16;
+    mpg123_param(decoder, MPG123_ADD_FLAGS, MPG123_QUIET, 0);
+    if (mpg123_open_fixed(decoder, file, MPG123_MONO | MPG123_STEREO, encoding) != MPG123_OK ||
+        mpg123_getformat(decoder, &rate, &channels, &encoding) != MPG123_OK) {
+        return false;
+    }
+    // Later frames in another format are converted to that of the first.
+    mpg123_format_none(decoder);
+    return mpg123_format(decoder, rate, channels, encoding) == MPG123_OK;
 }
 
 void Stop() { playback.reset(); }
@@ -100,8 +101,9 @@ int Play(const char* file) {
     Stop();
     long rate = 0;
     int channels = 0;
-    Decoder decoder = OpenDecoder(file, rate, channels);
-    if (!decoder || Output().open(static_cast<int>(rate), channels, kBits, -1, -1) < 0) return 1;
+    Decoder decoder(mpg123_new(nullptr, nullptr), mpg123_delete);
+    if (!OpenFile(decoder.get(), file, rate, channels)) return 1;
+    if (Output().open(static_cast<int>(rate), channels, kBits, -1, -1) < 0) return 1;
     Output().setVolume(kPluginCurrentVolume);
     playback = std::make_unique<Playback>(std::move(decoder), rate);
     return 0;

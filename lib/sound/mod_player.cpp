@@ -15,7 +15,7 @@ std::unique_ptr<PcmFeeder> feeder;
 }  // namespace
 
 bool ModPlayerInstall(int voices) {
-    if (voices > 0 && SndCanPlay()) installed = true;
+    installed = voices > 0 && SndCanPlay();
     return installed;
 }
 

@@ -13,6 +13,10 @@
 #include "lib/sound/mod_player.h"
 #include "lib/sound/voice.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 constexpr int kInitialVolume = 127;
@@ -53,6 +57,9 @@ std::optional<Driver> Detect(const std::vector<int>& candidates, int (*detectVoi
 }
 
 bool StartDrivers(int digiCard, int midiCard, int voiceLimit) {
+#ifdef __SANITIZE_ADDRESS__
+    const __lsan::ScopedDisabler untracked;  // Allegro's ALSA driver never frees a few small blocks
+#endif
     const std::string settings = "[sound]\npatches=" + SoundPatchIndex() + "\n";
     override_config_data(settings.data(), static_cast<int>(settings.size()));
 

@@ -60,6 +60,18 @@ const std::string kTunes[] = {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, MusicThreads, testing::ValuesIn(kTunes));
 
+TEST_F(Music, MidiFindsItsDrumsAndAStandInForAProgramThatHasNoPatch) {
+    const std::string snare = Bytes({0, 0x99, 38, 127, 96, 38, 0});
+    const std::string gunshot = Bytes({0, 0xC0, 127, 0, 0x90, 60, 127, 96, 60, 0});
+    for (const std::string& events : {snare, gunshot}) {
+        WriteFile("one.mid", MidiFile(events));
+        BgmLoad(slot, "one.mid", true, 0);
+        EXPECT_TRUE(speakers.AwaitSound());
+        BgmStop(slot);
+        EXPECT_TRUE(speakers.AwaitSilence());
+    }
+}
+
 TEST_F(Music, AModuleGoesOnWhileTheMainThreadIsBusy) {
     speakers.whileWaiting = [] {};
     BgmLoad(slot, "tune.mod", true, 0);

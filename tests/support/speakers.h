@@ -47,8 +47,9 @@ struct Heard {
 class Speakers {
 public:
     Speakers() {
-        WriteFile("alsa.conf",
-                  "pcm.!default { type file; slave.pcm { type null }; format raw; file output.raw }");
+        WriteFile(
+            "alsa.conf",
+            "pcm.!default { type file; slave.pcm { type null }; format raw; file output.raw }");
         WriteFile("output.raw", "");
         output_.open("output.raw", std::ios::binary);
         setenv("ALSA_CONFIG_PATH", (folder_.Path() / "alsa.conf").c_str(), 1);
@@ -86,6 +87,8 @@ public:
         if (!Await([&](const Heard& heard) { return heard.IsTone(hertz); }, 1)) return std::nullopt;
         return Listen();
     }
+
+    bool AwaitSound() { return Await(std::not_fn(&Heard::IsSilent), 1); }
 
     // Listens until two seconds in a row are silent.
     bool AwaitSilence() { return Await(&Heard::IsSilent, 40); }
