@@ -88,7 +88,7 @@ def _drape(shape: Shape, frame: Frame, wind: Vec, angle: float) -> list[Vec]:
     for link, radius in enumerate(shape.size[1:]):
         wave = math.sin(angle - link * 1.1) * shape.sway * min(5 + link * 3 + wind.length() * 7, 32)
         joint = joints[-1] + (sprout * 0.5**link + pull).unit().tilted(wave) * (shape.link * zoom)
-        if joint.y < radius:  # It has met the floor and slides along it.
+        if joint.y < radius and joints[0].y > 0:  # It has met the floor and slides along it.
             joint = Vec(joints[-1].x + math.copysign(shape.link, joint.x - joints[-1].x), radius, joint.z)
         joints.append(joint)
     return joints

@@ -69,7 +69,7 @@ def _pillar(x: float, y: float, time: float) -> float:
     """Leaps up, then lifts off the floor and thins out."""
     height = min(time * 3.2 + 0.1, 1)
     dying = max(time - 0.5, 0) * 2
-    lick = _noise(x * 3 + 5, y * 5 - time * 9) * 0.36 + _noise(x * 6.5, y * 11 - time * 16) * 0.2
+    lick = _noise(x * 4.5 + 5, y * 3.5 - time * 7) * 0.4 + _noise(x * 11, y * 8 - time * 14) * 0.24
     return 1.1 - x * x * (1.5 + y * 1.6) - (y / height) ** 4 * 1.4 + lick - dying * (1.7 - y * 1.1)
 
 

@@ -1,4 +1,4 @@
-"""Portraits: a close-up of the figure, with the face painted over it."""
+"""Portraits: painted in curved strokes, over a close-up of the figure if the recipe names a pose."""
 
 from collections.abc import Mapping, Sequence
 from typing import Any
@@ -14,11 +14,12 @@ _REDUCTION = 3
 
 def draw_portraits(figure: Figure, recipe: Mapping[str, Any]) -> tuple[Canvas, Canvas]:
     """The small portrait and the large one."""
-    drawing = figure.draw(Shot(figure.poses[recipe["pose"]]), recipe["zoom"], face=False)
-    head = drawing.skeleton["head"].origin
-    x, y = recipe["head"]
     large = Canvas(*_LARGE)
-    large.paste(drawing.canvas, x - drawing.axis[0] - round(head.x), y - drawing.axis[1] + round(head.y))
+    if "pose" in recipe:
+        drawing = figure.draw(Shot(figure.poses[recipe["pose"]]), recipe["zoom"], face=False)
+        head = drawing.skeleton["head"].origin
+        x, y = recipe["head"]
+        large.paste(drawing.canvas, x - drawing.axis[0] - round(head.x), y - drawing.axis[1] + round(head.y))
     for stroke in recipe["strokes"]:
         ink = figure.materials.ink(stroke["ink"])
         if "fill" in stroke:

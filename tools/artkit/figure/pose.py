@@ -14,6 +14,7 @@ _POSED_ARM = 32
 _POSED_LEG = 47
 
 _ANKLE_HEIGHT = 4
+_KNEE_RADIUS = 6
 _MAX_STRETCH = 1.18  # A limb may overreach a little, which sells a strike.
 
 # The left side is the far one and leads in the stance.
@@ -134,6 +135,8 @@ def _leg(build: Build, pose: Pose, side: str, pelvis: Frame, scale: float) -> Sk
     splay = min(max((socket.x - ankle.x) / 12, 0), 1) * (1 - lifted)
     knee_side = (ankle - socket).unit().tilted(-90) + Vec(0, 0, sign * 0.2 + splay * 0.9)
     upper, lower = _limb(socket, ankle, build.thigh, build.shin, knee_side, front=1)
+    if not pose.spin and lower.origin.y < _KNEE_RADIUS:  # Turning the knee out lifts it off the floor.
+        upper, lower = _limb(socket, ankle, build.thigh, build.shin, knee_side + Vec(0, 0, 1.2), front=1)
     shin_tilt = math.degrees(math.atan2(lower.y.x, lower.y.y))
     foot = Frame.upright(lower.point((0, -build.shin, 0)), (shin_tilt + pose.toes) * lifted, 10 + splay * 40)
     return _sided({"thigh": upper, "shin": lower, "foot": foot}, side)
