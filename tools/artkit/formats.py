@@ -58,8 +58,8 @@ def sprite_archive(sprites: Sequence[Sprite]) -> bytes:
         picture = pcx(sprite.canvas, sprite.palette)
         following = len(archive) + 32 + len(picture)
         shared = sprite.palette == previous
-        archive += struct.pack("<Ii5h?13x", following, len(picture), *sprite.axis, sprite.group, sprite.image, 0, shared)
-        archive += picture
+        fields = following, len(picture), *sprite.axis, sprite.group, sprite.image, 0, shared
+        archive += struct.pack("<Ii5h?13x", *fields) + picture
         previous = sprite.palette
     return bytes(archive)
 

@@ -59,7 +59,7 @@ def _reduced(picture: Canvas, palette: Palette) -> Canvas:
     """Each pixel is the one of its block that lies nearest to the block's mean colour."""
 
     def ink(x: int, y: int) -> int:
-        block = [index for index in picture.crop(x * _REDUCTION, y * _REDUCTION, _REDUCTION, _REDUCTION).pixels if index]
+        block = picture.crop(x * _REDUCTION, y * _REDUCTION, _REDUCTION, _REDUCTION).pixels.replace(b"\0", b"")
         if len(block) * 2 < _REDUCTION**2:
             return 0
         mean = [sum(channel) / len(block) for channel in zip(*(palette[index] for index in block))]
