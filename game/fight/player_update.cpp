@@ -170,12 +170,7 @@ void PlayerUpdate(Player& player) {
     CountDownHitPause(player);
     CountDownHitOverrides(player);
     if (player.boundBy && !IsHolding(*player.boundBy, player)) player.boundBy = nullptr;
-    if (player.hitPauseTime == 0) {
-        PlayerResetTickValues(player);
-        player.prevPosX = player.posX;
-        player.prevPosY = player.posY;
-        player.prevPosZ = player.posZ;
-    }
+    if (player.hitPauseTime == 0) PlayerResetTickValues(player);
 
     RunNegativeStates(player);
     RepeatWhileStateChanges(player, [&] { return RunStateAndMove(player); });

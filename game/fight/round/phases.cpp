@@ -98,8 +98,7 @@ void PrecacheComingCharacters() {
 
 bool EveryoneHasSettled() {
     for (const Player& player : EnabledFighters()) {
-        const bool standing = player.stateType == StateType::Standing && player.ctrl &&
-                              player.moveType == MoveType::Idle;
+        const bool standing = player.stateType == StateType::Standing && PlayerIsFree(player);
         if (!standing && PlayerGetDeadTime(player) <= 0) return false;
     }
     return true;

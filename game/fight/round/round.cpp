@@ -146,9 +146,9 @@ void RoundPlacePlayers() {
     for (Player& player : AllFighters()) {
         const StageStart& start = game->stageStart[player.playerNo - 1];
         if (player.facing != start.facing) PlayerTurn(player);
-        player.posX = player.prevPosX = static_cast<float>(start.x + kScreenCentreX);
-        player.posY = player.prevPosY = static_cast<float>(start.y);
-        player.posZ = player.prevPosZ = static_cast<float>(start.z);
+        player.posX = static_cast<float>(start.x + kScreenCentreX);
+        player.posY = static_cast<float>(start.y);
+        player.posZ = static_cast<float>(start.z);
         player.velX = player.velY = player.velZ = 0;
     }
 }

@@ -16,7 +16,6 @@ struct AIEvent {
 
     const Player* source = nullptr;
     Kind kind = Kind::MoveStarted;
-    int stateNo = 0;
     bool hasList = false;  // the move started in a state type that is learned
 };
 
@@ -26,6 +25,11 @@ struct AIPathStep {
     Mode mode = Mode::None;
     int x = 0, y = 0;
 };
+
+// The training dummy's settings, numbered as the training menu lists them.
+enum DummyControl : int { kDummyCooperative, kDummyAI, kDummyManual };
+enum DummyMode : int { kDummyStand, kDummyCrouch, kDummyJump, kDummyDoubleJump };
+enum DummyGuard : int { kDummyGuardNone, kDummyGuardAuto };
 
 // Forgotten at every round reset.
 struct PlayerAIDriver {
@@ -44,15 +48,13 @@ struct PlayerAIDriver {
 
     std::array<AIPathStep, 2> aiPathSteps{};
     int aiPathIndex = 0;
-    AIPathStep::Mode aiPathMode = AIPathStep::Mode::None;
-    int aiPathTicks = 0;
-    int aiPathStartX = 0, aiPathStartY = 0;
+    int aiPathStartX = 0;
 
     const AIMove* aiStanceMove = nullptr;
     int aiStanceType = 0;
     bool aiStanceIssued = false;
 
-    const Player* aiWatched = nullptr;
+    Player* aiWatched = nullptr;
     AIMove aiMove;
     bool aiWatching = false;
     int aiWatchTicks = 0;
@@ -75,7 +77,7 @@ struct AIRec {
     int ticks = 0;
     int startX = 0, startY = 0;
     int startFacing = 0;
-    int countedSerial = 0;
+    int countedSerial = -1;  // of the last hit definition whose damage was added
     int projId = 0;
     AIOutcome outcome = kAIWhiffed;
     AIMove sample;

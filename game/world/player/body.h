@@ -30,7 +30,6 @@ struct PlayerMotion {
     int facing = 1;         // 1 right, -1 left
     int facingRequest = 0;  // taken in the player's next update; 0 none
     float posX = 0, posY = 0, posZ = 0;
-    float prevPosX = 0, prevPosY = 0, prevPosZ = 0;
     float velX = 0, velY = 0, velZ = 0;
     int posFreeze = 0;
     int airJumpsLeft = 0;

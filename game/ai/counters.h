@@ -1,0 +1,12 @@
+// Predicting from learned moves: whether one would hit, and which of the own would beat it.
+#pragma once
+
+#include "game/world/player.h"
+
+bool AIBoxWouldHit(Player& defender, const Player& attacker, const AIMove& attack);
+
+// A move that would interrupt or punish the one being watched, picked at random; null for none.
+const AIMove* AIPickCounter(Player& player);
+
+// Gets into the stance that the chosen move starts from and forces its command. True once it is over.
+bool AIUseMove(Player& player);
