@@ -8,5 +8,3 @@ Array<AIMove>* AIMoveList(Player& player, StateType type);
 
 // The hurt box of the player's present state, if that is one of the four basic ones.
 AIBox* AIBasicBox(Player& player);
-
-inline bool AIBoxIsSet(const AIBox& box) { return box.left.mean != kUnsetFloat; }

@@ -35,7 +35,8 @@ void GrowToCover(AIBox& box, ClsnBoxes boxes, Vec2i offset) {
         const bool first = !AIBoxIsSet(box);
         const auto extend = [first](AIStat& edge, int value, int outward) {
             const auto position = static_cast<float>(value);
-            if (first || (outward < 0 ? position < edge.mean : position > edge.mean)) edge.mean = position;
+            if (first || (outward < 0 ? position < edge.mean : position > edge.mean))
+                edge.mean = position;
         };
         extend(box.left, clsn.x1 + offset.x, -1);
         extend(box.top, clsn.y1 + offset.y, -1);
@@ -83,7 +84,8 @@ void FollowAttack(Player& player) {
 
 void SampleTick(Player& player, bool timePasses) {
     AIRec& rec = player.aiRecWork;
-    if (rec.outcome == kAIWhiffed && player.moveContact == MoveContact::Guarded) rec.outcome = kAIGuarded;
+    if (rec.outcome == kAIWhiffed && player.moveContact == MoveContact::Guarded)
+        rec.outcome = kAIGuarded;
     if (rec.outcome == kAIWhiffed && player.moveContact == MoveContact::Hit) rec.outcome = kAIHit;
     if (timePasses) {
         GrowToCover(rec.sample.attackBox, AnimGetClsn1(player.anim), Travelled(player));
@@ -100,12 +102,7 @@ void StoreSample(Player& player) {
     NoteControlBack(player);
 
     Array<AIMove>* moves = AIMoveList(player, static_cast<StateType>(rec.sample.stateType));
-    if (!moves) return;
-    if (AIMove* known = ArrayGet(*moves, 0, rec.sample.stateNo)) {
-        AIMoveMerge(*known, rec.sample, rec.outcome);
-    } else {
-        ArrayAdd(*moves, rec.sample, 0, rec.sample.stateNo);
-    }
+    if (moves) AIMoveLearn(*moves, rec.sample, rec.outcome);
 }
 
 }  // namespace
@@ -127,7 +124,8 @@ void AIRecordStart(Player& player) {
 }
 
 void AIAnnounceMove(Player& player) {
-    AIPostEvent({&player, AIEvent::Kind::MoveStarted, AIMoveList(player, player.stateType) != nullptr});
+    AIPostEvent(
+        {&player, AIEvent::Kind::MoveStarted, AIMoveList(player, player.stateType) != nullptr});
     player.aiAnnounced = true;
 }
 

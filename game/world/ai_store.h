@@ -24,6 +24,8 @@ struct AIBox {
     AIStat left{kUnsetFloat}, top, right, bottom;  // unset while left.mean is
 };
 
+inline bool AIBoxIsSet(const AIBox& box) { return box.left.mean != kUnsetFloat; }
+
 enum AIOutcome : int { kAIWhiffed, kAIGuarded, kAIHit, kAIOutcomeCount };
 
 // The player just before a controller started the move.
