@@ -5,13 +5,13 @@
 #include "game/actors/projectiles.h"
 #include "game/actors/sparks.h"
 #include "game/world/state_numbers.h"
-#include "tests/actors/arena.h"
+#include "tests/support/duel.h"
 
 using testing::ElementsAre;
 
 namespace {
 
-class Effects : public Arena {
+class Effects : public DuelTest {
 protected:
     Effects() {
         PlayerUpdateScreenPos(*p1);

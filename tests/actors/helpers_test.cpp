@@ -2,11 +2,11 @@
 #include "game/actors/explods.h"
 #include "game/actors/placement.h"
 #include "game/actors/services.h"
-#include "tests/actors/arena.h"
+#include "tests/support/duel.h"
 
 namespace {
 
-class Helpers : public Arena {
+class Helpers : public DuelTest {
 protected:
     static Explod& BindExplodTo(Player& owner) {
         Explod& explod = *ExplodSpawnAnim(game->explods, 0, owner.anim.set, owner.spriteSet);

@@ -4,17 +4,17 @@
 #include "game/actors/placement.h"
 #include "game/actors/services.h"
 #include "game/world/state_numbers.h"
-#include "tests/actors/arena.h"
+#include "tests/support/duel.h"
 
 using testing::HasSubstr;
 
 namespace {
 
-using Queries = Arena;
-using Services = Arena;
-using Placement = Arena;
-using Camera = Arena;
-using Outcome = Arena;
+using Queries = DuelTest;
+using Services = DuelTest;
+using Placement = DuelTest;
+using Camera = DuelTest;
+using Outcome = DuelTest;
 
 TEST_F(Queries, P2IsTheNearestLiveFighterButTargetsComeFirst) {
     Player& p4 = Enter(4, *blue, 160);

@@ -39,7 +39,7 @@ struct ExplodBlock {
 
 ExplodBlock ExplodRead(ParamReader& in, int defaultId) {
     ExplodBlock block{in.Int("id", defaultId)};
-    in.Asset("anim", {&block.anim, 1}, block.animSource);
+    in.Action("anim", block.anim, block.animSource);
     block.pos = in.OptionalList<2>("pos", ExprWant::Int);
     block.vel = in.OptionalList<2>(in.Either("vel", "velocity"), ExprWant::Float);
     block.accel = in.OptionalList<2>("accel", ExprWant::Float);

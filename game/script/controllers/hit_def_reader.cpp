@@ -136,7 +136,7 @@ private:
 
     size_t ReadSpark(std::string_view key, std::span<Expr> list, HitSparkNo& spark) {
         AssetSource source = AssetSource::Fight;
-        const size_t count = in_.Asset(key, list, source);
+        const size_t count = in_.Action(key, list[0], source);
         spark.own = source == AssetSource::Own;
         return count;
     }

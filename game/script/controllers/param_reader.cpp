@@ -101,6 +101,16 @@ size_t ParamReader::Asset(std::string_view key, std::span<Expr> values, AssetSou
     return CompileList(key, *text, ExprWant::Int, values);
 }
 
+size_t ParamReader::Action(std::string_view key, Expr& action, AssetSource& source) {
+    const auto text = Text(key);
+    if (text && StrFirstLetter(*text) == (source == AssetSource::Own ? 's' : 'f')) {
+        if (ExprCompile(text, action, commands_, ExprWant::Int)) return 1;
+        errorText.clear();
+        libErrorText.clear();
+    }
+    return Asset(key, {&action, 1}, source);
+}
+
 std::optional<std::string_view> ParamReader::ListThenWord(std::string_view key, ExprWant want,
                                                           std::span<Expr> values) {
     std::string_view text = Text(key).value_or("");

@@ -45,7 +45,7 @@ struct SuperPauseBlock {
 
 SuperPauseBlock SuperPauseRead(ParamReader& in) {
     SuperPauseBlock block{PauseRead(in, 30)};
-    in.Asset("anim", {&block.anim, 1}, block.animSource);
+    in.Action("anim", block.anim, block.animSource);
     block.pos = in.Floats("pos", {0.0F, 0.0F});
     block.darken = in.Int("darken", 1);
     block.p2DefMul = in.Float("p2defmul");

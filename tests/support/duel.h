@@ -33,11 +33,10 @@ inline std::unique_ptr<CharData> MakeCharacter(const std::string& name) {
     return character;
 }
 
-class Arena : public testing::Test {
-protected:
+struct Duel {
     static constexpr int kHelperSlots = 3;
 
-    Arena() {
+    Duel() {
         GameAllocVars();
         game->helperMax = kHelperSlots;
         game->afterImageMax = game->playerProjectileMax = 2;
@@ -55,7 +54,7 @@ protected:
         p1 = &Enter(1, *red, 110);
         p2 = &Enter(2, *blue, 210);
     }
-    ~Arena() override { GameFreeVars(); }
+    ~Duel() { GameFreeVars(); }
 
     static Player& Seat(int slot, CharData* character) {
         Player& player = *(game->players[slot] = PlayerNew(character));
@@ -97,3 +96,5 @@ protected:
     Player* p1 = nullptr;
     Player* p2 = nullptr;
 };
+
+class DuelTest : public testing::Test, protected Duel {};
