@@ -29,13 +29,12 @@ std::string Controllers(std::string_view lines) {
     return text + '\n';
 }
 
-void ExpectOutcomes(const std::function<Player&(Scene&)>& given,
-                    std::initializer_list<ControllerCase> cases) {
+void Given::ExpectOutcomes(std::initializer_list<ControllerCase> cases) const {
     for (const ControllerCase& test : cases) {
         SCOPED_TRACE(test.lines);
         Scene scene;
         scene.Load("[Statedef 100]\n" + Controllers(test.lines));
-        Player& runner = given(scene);
+        Player& runner = prepare(scene);
         runner.stateNo = 100;
         runner.time = 1;  // past the entry, which would undo some of the preparations
         StateRun(runner);
@@ -50,5 +49,5 @@ void ExpectOutcomes(const std::function<Player&(Scene&)>& given,
 }
 
 void ExpectOutcomes(std::initializer_list<ControllerCase> cases) {
-    ExpectOutcomes([](Scene&) -> Player& { return P1(); }, cases);
+    Given{[](Scene&) -> Player& { return P1(); }}.ExpectOutcomes(cases);
 }

@@ -30,7 +30,12 @@ struct ControllerCase {
 };
 #define THEN(...) [] { return __VA_ARGS__; }
 
-// Runs each case once as state 100, in a fresh scene. `given` prepares that and picks who runs it.
-void ExpectOutcomes(const std::function<Player&(Scene&)>& given,
-                    std::initializer_list<ControllerCase> cases);
+// Runs each case once as state 100, in a fresh scene.
+struct Given {
+    std::function<Player&(Scene&)> prepare;  // returns who is to run it
+
+    void ExpectOutcomes(std::initializer_list<ControllerCase> cases) const;
+};
+
+// The same for P1 in a scene as it comes.
 void ExpectOutcomes(std::initializer_list<ControllerCase> cases);

@@ -19,8 +19,12 @@ int OnlyVoice() {
 bool Silent() { return OnlyVoice() == -1; }
 
 // The mixer rounds what it is given.
-bool HasVolume(int volume) { return !Silent() && std::abs(voice_get_volume(OnlyVoice()) - volume) <= 2; }
-bool HasHertz(int hertz) { return !Silent() && std::abs(voice_get_frequency(OnlyVoice()) - hertz) <= 1; }
+bool HasVolume(int volume) {
+    return !Silent() && std::abs(voice_get_volume(OnlyVoice()) - volume) <= 2;
+}
+bool HasHertz(int hertz) {
+    return !Silent() && std::abs(voice_get_frequency(OnlyVoice()) - hertz) <= 1;
+}
 bool HasPan(int pan) { return !Silent() && voice_get_pan(OnlyVoice()) == kMaxPan + pan; }
 
 TEST(Controllers, Sounds) {
@@ -42,8 +46,9 @@ TEST(Controllers, Sounds) {
         return P1();
     };
     const std::string play = "PlaySnd | value = 1, 2 | loop = 1 | channel = 3";
-    ExpectOutcomes(withSound, {
-        {play + " | volume = 20", THEN(HasVolume(130) && HasHertz(44100) && HasPan(-5) && SndIsPlayingOwned(SndPlayerOwnerId(P1(), 3)))},
+    Given{withSound}.ExpectOutcomes({
+        {play + " | volume = 20", THEN(HasVolume(130) && HasHertz(44100) && HasPan(-5) &&
+                                       SndIsPlayingOwned(SndPlayerOwnerId(P1(), 3)))},
         {"PlaySnd | value = F5 | loop = 1 | volume = 20", THEN(HasVolume(110))},
         {"PlaySnd | value = 5, 0", THEN(Silent())},
         {play + " | pan = 30", THEN(HasPan(-20))},
@@ -53,10 +58,12 @@ TEST(Controllers, Sounds) {
         {play + " | freqmul = 0", THEN(HasHertz(44100)), "Non-positive freqmul."},
         {play + "\n" + play + " | volume = 20", THEN(HasVolume(130))},
         {play + "\n" + play + " | volume = 20 | lowpriority = 1", THEN(HasVolume(120))},
-        {"PlaySnd | value = 1, 2 | loop = 1 | channel = 32", THEN(!Silent()), "Illegal playsnd channel."},
+        {"PlaySnd | value = 1, 2 | loop = 1 | channel = 32", THEN(!Silent()),
+         "Illegal playsnd channel."},
         {"PlaySnd | value = -2", THEN(Silent()), "Illegal playsnd groupno."},
         {play + "\nSndPan | channel = 3 | abspan = 0 | pan = -100", THEN(HasPan(30))},
-        {play + "\nSndPan | channel = -1", THEN(HasPan(-5)), "attemted to pan illegal channel number -1"},
+        {play + "\nSndPan | channel = -1", THEN(HasPan(-5)),
+         "attemted to pan illegal channel number -1"},
         {play + "\nStopSnd | channel = 3", THEN(Silent())},
         {play + "\nStopSnd | channel = -1", THEN(Silent())},
         {play + "\nStopSnd | channel = 32", THEN(!Silent()), "stopped illegal channel number 32"},

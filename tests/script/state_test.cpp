@@ -24,8 +24,10 @@ protected:
 };
 
 TEST_F(States, EntryAppliesTheStatedefOnce) {
-    Load("[Statedef 200, jab]\ntype = Air\nmovetype = A\nphysics = c\njuggle = 4\nfacep2 = 1\n"
-         "sprpriority = 3\nvelset = 2\nanim = 5\nctrl = 0\npoweradd = 30\n" + Controllers("Null"));
+    Load(
+        "[Statedef 200, jab]\ntype = Air\nmovetype = A\nphysics = c\njuggle = 4\nfacep2 = 1\n"
+        "sprpriority = 3\nvelset = 2\nanim = 5\nctrl = 0\npoweradd = 30\n" +
+        Controllers("Null"));
     p1->posX = 300;
     p1->velY = 7;
     Enter(200);
@@ -44,8 +46,10 @@ TEST_F(States, EntryAppliesTheStatedefOnce) {
 }
 
 TEST_F(States, EntryForgetsTheLastAttackUnlessToldToKeepIt) {
-    Load("[Statedef 200]\ntype = U\nmovetype = U\nphysics = U\nhitdefpersist = 1\n"
-         "hitcountpersist = 1\nmovehitpersist = 1\n" + Controllers("Null"));
+    Load(
+        "[Statedef 200]\ntype = U\nmovetype = U\nphysics = U\nhitdefpersist = 1\n"
+        "hitcountpersist = 1\nmovehitpersist = 1\n" +
+        Controllers("Null"));
     for (const int state : {200, 1, 999}) {
         SCOPED_TRACE(state);
         p1->stateType = StateType::Lying;
@@ -109,11 +113,12 @@ TEST_F(States, HitPauseRunsOnlyWhatIgnoresItAndDelaysTheEntry) {
 }
 
 TEST_F(States, RowsEndAtTheFirstGapAndAStateChangeEndsTheRun) {
-    Load("[Statedef 200]\n"
-         "[State a]\ntype = VarAdd\nvar(0) = 1\ntrigger1 = 1\ntrigger1 = 0\ntrigger3 = ?\n"
-         "[State b]\ntype = VarAdd\nvar(0) = 2\ntrigger1 = 0\ntrigger2 = 1\n"
-         "[State c]\ntype = VarAdd\nvar(0) = 4\ntriggerall = 0\ntrigger1 = 1\n" +
-         Controllers("ChangeState | value = 1\nVarAdd | var(0) = 8") + "[Notes]\n[State ignored]\n");
+    Load(
+        "[Statedef 200]\n"
+        "[State a]\ntype = VarAdd\nvar(0) = 1\ntrigger1 = 1\ntrigger1 = 0\ntrigger3 = ?\n"
+        "[State b]\ntype = VarAdd\nvar(0) = 2\ntrigger1 = 0\ntrigger2 = 1\n"
+        "[State c]\ntype = VarAdd\nvar(0) = 4\ntriggerall = 0\ntrigger1 = 1\n" +
+        Controllers("ChangeState | value = 1\nVarAdd | var(0) = 8") + "[Notes]\n[State ignored]\n");
     PlayerChangeState(*p1, 200);
     EXPECT_TRUE(StateRun(*p1));
     EXPECT_EQ(p1->intVars[0], 2);
@@ -140,8 +145,10 @@ TEST_F(States, NegativeStatesAreTheOwnOnesAndKnowNoPersistence) {
 TEST_F(States, OnlyAStateChangeByCommandIsAnnouncedAsAMove) {
     TxtDef commands = TxtOpenText("[Command]\nname = \"recovery\"\ncommand = a\n");
     ASSERT_TRUE(CmdReadList(commands, red->commands)) << errorText;
-    Load("[Statedef 200]\n" + Controllers("Null | trigger1 = command = \"recovery\"\nChangeState | value = 201") +
-         "[Statedef 201]\n" + Controllers("ChangeState | value = 1 | trigger1 = command = \"recovery\""));
+    Load("[Statedef 200]\n" +
+         Controllers("Null | trigger1 = command = \"recovery\"\nChangeState | value = 201") +
+         "[Statedef 201]\n" +
+         Controllers("ChangeState | value = 1 | trigger1 = command = \"recovery\""));
     p1->cmdState.activity[0] = 1;
     Enter(200);
     EXPECT_FALSE(p1->aiAnnounced);
@@ -157,7 +164,8 @@ TEST_F(States, TooManyControllersEndTheProgramOnEntry) {
     Load("[Statedef 200]\n" + controllers + "[Statedef 201]\n" + controllers + Controllers("Null"));
     Enter(200);
     EXPECT_EQ(p1->intVars[0], 512);
-    EXPECT_EXIT(Enter(201), testing::ExitedWithCode(1), "state 201 can only have max of 512 controllers");
+    EXPECT_EXIT(Enter(201), testing::ExitedWithCode(1),
+                "state 201 can only have max of 512 controllers");
 }
 
 TEST_F(States, FaultyStatedefsAreRefused) {
@@ -170,7 +178,8 @@ TEST_F(States, FaultyStatedefsAreRefused) {
         {"physics = L\n" + null, "State physics \"L\" not valid"},
         {"velset = , 3\n" + null, "\nError parsing velset"},
         {"velset = 1,2,3,4\n" + null, "\nError parsing velset"},
-        {"[State 7, a]\ntype = Null\ntrigger2 = 1", "Need at least 1 trigger\nError parsing [State 7, a]"},
+        {"[State 7, a]\ntype = Null\ntrigger2 = 1",
+         "Need at least 1 trigger\nError parsing [State 7, a]"},
         {"[State 7, a]\ntrigger1 = 1", "\nError parsing [State 7, a]"},
     };
     for (const auto& [body, error] : kCases) {
@@ -181,7 +190,8 @@ TEST_F(States, FaultyStatedefsAreRefused) {
 TEST_F(States, FaultyControllersAreTracedToTheirKey) {
     const std::pair<std::string, std::string> kCases[] = {
         {"ChangeStates", "Not a valid elem type: changestates"},
-        {"Null | trigger2 = 1 | trigger2 = nonsense", "Invalid trigger: nonsense\nError parsing trigger2, 2"},
+        {"Null | trigger2 = 1 | trigger2 = nonsense",
+         "Invalid trigger: nonsense\nError parsing trigger2, 2"},
         {"Null | triggerall = )", "\nError parsing triggerall"},
         {"ChangeState", "\nError parsing value"},
         {"ChangeState | value = 1.5 | ctrl = oops", "\nError parsing value"},
@@ -214,7 +224,8 @@ TEST_F(States, FaultyControllersAreTracedToTheirKey) {
         {"Helper | name = Bob", "String value for name must be in quotes\nError parsing Helper"},
         {"DisplayToClipboard", "Text not specified for displaytoclipboard."},
         {"DisplayToClipboard | text = \"", "Message text not quote-delimited."},
-        {"AppendToClipboard | text = \"%d%d%d%d%d%d\"", "More than 5 parameters to appendtoclipboard."},
+        {"AppendToClipboard | text = \"%d%d%d%d%d%d\"",
+         "More than 5 parameters to appendtoclipboard."},
         {"AppendToClipboard | text = \"a\\\"", "Unterminated backslash escape sequence"},
         {"AppendToClipboard | text = \"%d%%\" | params = 1, 2", "\nError parsing params"},
         {"HitDef | affectteam = x", "Invalid affectteam value\nError parsing Hitdef"},
@@ -229,7 +240,8 @@ TEST_F(States, FaultyControllersAreTracedToTheirKey) {
         {"ReversalDef | reversal.attr = X", "Invalid reversal.attr: X\nError parsing Reversaldef"},
         {"HitOverride | attr = S, X", "Invalid attr: S, X\nError parsing HitOverride"},
         {"Projectile | postype = x | attr = X", "Illegal postype: x\nError parsing Projectile"},
-        {"Projectile | attr = X", "Invalid attr: X\nError parsing Hitdef of projectile\nError parsing Projectile"},
+        {"Projectile | attr = X",
+         "Invalid attr: X\nError parsing Hitdef of projectile\nError parsing Projectile"},
         {"Projectile | afterimage.time = )",
          "\nError parsing afterimage.time\nError parsing Afterimage of projectile\nError parsing Projectile"},
     };

@@ -24,17 +24,21 @@ std::vector<int> TargetSlots() {
 }
 
 TEST(Controllers, Targets) {
-    ExpectOutcomes(WithThreeTargets, {
+    Given{WithThreeTargets}.ExpectOutcomes({
         {"TargetLifeAdd | value = -(var(0) := var(0) + 10)",
          THEN(P2().life == 990 && Slot(4).life == 980 && Slot(3).life == 1000)},
-        {"TargetLifeAdd | value = -2000 | kill = 0 | id = 3", THEN(P2().life == 1000 && Slot(4).life == 1)},
+        {"TargetLifeAdd | value = -2000 | kill = 0 | id = 3",
+         THEN(P2().life == 1000 && Slot(4).life == 1)},
         {"TargetPowerAdd | value = 40", THEN(P2().power == 80 && P1().power == 0)},
-        {"TargetVelSet | x = 3 | id = 5", THEN(P2().velX == -3 && P2().velY == 1 && Slot(4).velX == 1)},
+        {"TargetVelSet | x = 3 | id = 5",
+         THEN(P2().velX == -3 && P2().velY == 1 && Slot(4).velX == 1)},
         {"TargetVelAdd | x = 3 | y = 2", THEN(P2().velX == -2 && P2().velY == 3)},
         {"TargetState | value = 4 | id = 5\nCtrlSet | value = 0",
-         THEN(P2().stateNo == 4 && P2().customStates == P1().states && !Slot(4).customStates && !P1().ctrl)},
+         THEN(P2().stateNo == 4 && P2().customStates == P1().states && !Slot(4).customStates &&
+              !P1().ctrl)},
         {"TargetState | value = -4", THEN(P2().stateNo == 0), "attempted targetstate to negative"},
-        {"TargetFacing | value = 1 | id = 5", THEN(P2().facing == 1 && Slot(3).facing == 1 && Slot(4).facing == -1)},
+        {"TargetFacing | value = 1 | id = 5",
+         THEN(P2().facing == 1 && Slot(3).facing == 1 && Slot(4).facing == -1)},
         {"TargetFacing | value = -1", THEN(P2().facing == -1)},
         {"Turn\nTargetFacing | value = -1", THEN(P2().facing == 1)},
         {"TargetBind | pos = 10.9, -5\nTargetBind | pos = 20 | time = 7 | id = 3",
@@ -42,15 +46,16 @@ TEST(Controllers, Targets) {
               Entry(1).bindOffsetX == 20 && Entry(1).bindOffsetY == -5 && Entry(2).bindTime == 0)},
         {"TargetBind | time = -2", THEN(Entry(0).bindTime == 1), "set illegal target bindtime"},
         {"BindToTarget | pos = 25, 10, Head",
-         THEN(P1().posX == 190 && P1().posY == -80 && Entry(0).bindOffsetX == 20 && Entry(0).bindOffsetY == 80 &&
-              Entry(0).bindTime == 1 && Entry(1).bindTime == 0)},
+         THEN(P1().posX == 190 && P1().posY == -80 && Entry(0).bindOffsetX == 20 &&
+              Entry(0).bindOffsetY == 80 && Entry(0).bindTime == 1 && Entry(1).bindTime == 0)},
         {"BindToTarget | pos = 0, 0, mid | id = 3", THEN(P1().posX == 255 && P1().posY == -60)},
         {"BindToTarget | time = -1", THEN(P1().posX == 110 && Entry(0).bindTime == -1)},
         {"TargetDrop", THEN(TargetSlots().empty())},
         {"TargetDrop | excludeid = 5", THEN(TargetSlots() == std::vector{2})},
         {"TargetDrop | excludeid = 5 | keepone = 0", THEN(TargetSlots() == std::vector{2, 3})},
         {"SuperPause | p2defmul = 4", THEN(P2().defenceMul == 0.25F && Slot(3).defenceMul == 1)},
-        {"SuperPause | p2defmul = -1", THEN(P2().defenceMul == 1), "negative p2defmul for SuperPause"},
+        {"SuperPause | p2defmul = -1", THEN(P2().defenceMul == 1),
+         "negative p2defmul for SuperPause"},
     });
 }
 
