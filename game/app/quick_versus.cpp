@@ -15,6 +15,13 @@ SplitPath DefinitionPath(std::string_view name) {
     return path;
 }
 
+// For the match log. A name that cannot be read is reported when the character is loaded.
+void ReadDisplayName(TxtDef& def, std::string& name) {
+    constexpr size_t kLongest = 47;
+    const std::string_view key = TxtGetValue(def, "displayname") ? "displayname" : "name";
+    if (!TxtGetQuoted(def, key, name, kLongest)) errorText.clear();
+}
+
 // The new entry's index in the character list.
 std::optional<int> AddCharacter(std::string_view name) {
     const auto [folder, defName] = DefinitionPath(name);
@@ -25,6 +32,7 @@ std::optional<int> AddCharacter(std::string_view name) {
     if (TxtFindGroup(*def, "Info")) {
         auto& [first, second, third, fourth] = entry.palDefaults;
         TxtScanValue(*def, "pal.defaults", "%i,%i,%i,%i", first, second, third, fourth);
+        ReadDisplayName(*def, entry.displayName);
     }
     game->charList.push_back(entry);
     return static_cast<int>(game->charList.size()) - 1;

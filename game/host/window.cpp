@@ -81,11 +81,8 @@ bool GfxToggleFullscreen() {
 bool WindowOpen() { return SetMode(game->gfxDriver); }
 
 void GfxCheckAltEnter(int& keyEvent) {
-    if (keyEvent != kKeyEnter || !KbAltHeld()) return;
-    if (GfxToggleFullscreen()) {
-        keyEvent = 0;
-        InputFlush();  // Enter is also a player's button
-    }
+    if (keyEvent != kKeyEnter || !kbEnterWithAlt) return;
+    if (GfxToggleFullscreen()) keyEvent = 0;
     DisplayResetSkip();
 }
 

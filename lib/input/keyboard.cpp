@@ -8,6 +8,7 @@
 
 std::array<std::atomic<bool>, kScanCodeCount> kbHeld;
 std::atomic<bool> kbPauseToggle = false;
+std::atomic<bool> kbEnterWithAlt = false;
 
 namespace {
 
@@ -118,7 +119,10 @@ void KbLowLevelCallback(int keyCode) {
         kbPauseToggle = !kbPauseToggle;
         return;
     }
+    const bool enter = pressed && scanCode == kKeyEnter;
+    if (enter) kbEnterWithAlt = KbAltHeld();
     QueueEvent(scanCode, pressed);
+    if (enter && kbEnterWithAlt) return;
     if (const DeviceClient client = keyClient) client(scanCode, pressed);
 }
 
@@ -126,6 +130,7 @@ void KbUnhook() { hooked = false; }
 
 void KbRehook() {
     hooked = true;
+    kbEnterWithAlt = false;
     for (const Key& entry : kKeys) {
         const bool pressed = key[entry.keyCode] != 0;
         if (kbHeld[entry.scanCode].exchange(pressed) != pressed) {

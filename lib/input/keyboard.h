@@ -13,6 +13,10 @@ extern std::array<std::atomic<bool>, kScanCodeCount> kbHeld;
 // The Pause key flips this instead of making events.
 extern std::atomic<bool> kbPauseToggle;
 
+// Whether Alt was held when Enter was last pressed. That chord is the window's, so the client does
+// not hear of it.
+extern std::atomic<bool> kbEnterWithAlt;
+
 inline bool KbShiftHeld() { return kbHeld[kKeyLeftShift] || kbHeld[kKeyRightShift]; }
 inline bool KbCtrlHeld() { return kbHeld[kKeyLeftCtrl] || kbHeld[kKeyRightCtrl]; }
 inline bool KbAltHeld() { return kbHeld[kKeyLeftAlt] || kbHeld[kKeyRightAlt]; }

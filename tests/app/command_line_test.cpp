@@ -65,11 +65,12 @@ TEST_F(CommandLine, RejectsWhatItDoesNotKnow) {
 }
 
 TEST_F(CommandLine, FourNamesMakeTwoSimulTeamsThatShareTheirCharacters) {
-    WriteFile("chars/a/a.def", "[Info]\npal.defaults = 5,6,7");
+    WriteFile("chars/a/a.def", "[Info]\nname = \"Ann\"\npal.defaults = 5,6,7");
     WriteFile("chars/pack/b.def", "");
     ASSERT_TRUE(SetUpMatch("a pack/b.def -p3 a -p4 chars/pack/b.def -p4.color 9 -s dojo -rounds 3"));
 
     ASSERT_EQ(game->charList.size(), 3U);
+    EXPECT_EQ(game->charList[0].displayName, "Ann");
     EXPECT_EQ(game->charList[1].folder, "chars/pack/");
     EXPECT_EQ(game->charList[2].folder, "chars/pack/");
     // Slot, character, palette, controls.

@@ -139,7 +139,7 @@ TEST_F(GameWindow, AltEnterGoesToTheFullScreenAndBackUnseenByTheGame) {
     Open();
     for (const Vec2i position : {Vec2i{80, 60}, Vec2i{0, 0}}) {
         const int driver = GfxCurrentMode().driver;
-        Hold("Alt_L Return");
+        Press("alt+Return");
         FrameRun(
             [&](const FrameInput& input) {
                 EXPECT_NE(input.key, kKeyEnter);
@@ -147,7 +147,6 @@ TEST_F(GameWindow, AltEnterGoesToTheFullScreenAndBackUnseenByTheGame) {
                 return GfxCurrentMode().driver == driver;
             },
             [] {});
-        Release("Return Alt_L");
         ASSERT_TRUE(PresentsAs(Centred));
         EXPECT_EQ(Capture().position, position);
     }
