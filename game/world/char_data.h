@@ -2,7 +2,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "game/world/ai_store.h"
@@ -41,5 +40,6 @@ struct CharData {
     int volume = 0;
 
     std::string aiFileName;
-    std::optional<AIStore> aiStore;
+    bool aiFileInvalid = false;
+    AIStore aiStore;
 };

@@ -59,7 +59,6 @@ struct RunVars {
 
 struct RosterVars {
     std::vector<CharEntry> charList;
-    int charsLoaded = 0;
     std::vector<SelectCell> selectCells;
     std::vector<StageEntry> stageList;
 

@@ -1,0 +1,15 @@
+// The select file: the characters in the cells of the select screen, the stages, and how many
+// opponents an arcade run meets.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "lib/base/txt.h"
+
+// Failure sets the error text, in both.
+std::optional<TxtDef> SelectOpen(std::string_view name);
+
+// Fills the character list, the stage list and the game's select cells, of which the layout of the
+// select screen must have made one per place in the grid.
+bool SelectRead(TxtDef file);
