@@ -7,9 +7,10 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 
-from artkit.figure.fighter import animate, read_recipe
+from artkit.figure.fighter import animate
 from artkit.figure.render import Figure
 from artkit.preview import contact_sheet
+from artkit.recipe import read_recipe
 
 
 def main() -> None:

@@ -4,13 +4,14 @@ from collections.abc import Callable
 from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path, PurePosixPath
 
-from . import synth
+from . import fonts, synth
 from .figure import fighter
 from .formats import Files, zip_archive
 
 # A recipe is known by the end of its name. Its maker returns files that go into the recipe's folder.
 MAKERS: dict[str, Callable[[Path], Files]] = {
     ".fighter.toml": fighter.make_fighter,
+    ".fnt.toml": fonts.make_font,
     ".snd.toml": synth.make_sound_archive,
 }
 

@@ -70,6 +70,14 @@ def palette_file(palette: Palette) -> bytes:
     return b"".join(colours[start : start + 3] for start in range(765, -1, -3))
 
 
+def font_file(strip: Canvas, palette: Palette, definition: str) -> bytes:
+    """`strip` holds the glyphs side by side, and `definition` says where each one is."""
+    picture, text = pcx(strip, palette), definition.encode()
+    start = 64
+    header = struct.pack("<12s5I", b"VorlanexFnt", 0x100, start, len(picture), start + len(picture), len(text))
+    return header.ljust(start, b"\0") + picture + text
+
+
 def wav(samples: Sequence[float], rate: int) -> bytes:
     """16-bit mono from samples between -1 and 1."""
     data = struct.pack(f"<{len(samples)}h", *(round(max(-1.0, min(1.0, sample)) * 32767) for sample in samples))

@@ -1,26 +1,16 @@
 """Turns NAME.fighter.toml into NAME.sff, NAME.air and the palettes NAME1.act, NAME2.act and so on."""
 
-import tomllib
 from pathlib import Path
 from typing import Any
 
 from ..formats import Files, Sprite, palette_file, sprite_archive
+from ..recipe import read_recipe
 from .actions import Action, Animator
 from .effects import Effect
 from .portrait import draw_portraits
 from .render import Figure
 
 _PORTRAIT_GROUP = 9000
-
-
-def read_recipe(path: Path) -> dict[str, Any]:
-    """A recipe's tables add to those of the files it includes, and replace entries of the same name."""
-    own = tomllib.loads(path.read_text())
-    recipe: dict[str, Any] = {}
-    for part in [*(read_recipe(path.parent / name) for name in own.pop("include", [])), own]:
-        for key, value in part.items():
-            recipe[key] = recipe.get(key, {}) | value if isinstance(value, dict) else value
-    return recipe
 
 
 def make_fighter(path: Path) -> Files:
