@@ -1,12 +1,12 @@
-// The file in which a character's learning outlasts the program. Safe on any thread.
+// The file in which a character's learned moves outlast the program. Safe on any thread.
 #pragma once
 
 #include <string_view>
 
 #include "game/world/ai_store.h"
 
-// Replaces the store. After a failure it holds the sound moves that came before the fault.
+// Replaces the store; after a failure it holds the moves that were read until then.
 bool AIFileRead(std::string_view path, AIStore& store);
 
-// A failure leaves the old file whole.
+// On failure the old file stays as it was.
 bool AIFileWrite(std::string_view path, const AIStore& store);

@@ -8,6 +8,7 @@
 #include "game/app/startup.h"
 #include "game/audio/plugin_host.h"
 #include "game/host/frame.h"
+#include "game/roster/select_file.h"
 #include "game/world/game_vars.h"
 #include "lib/base/fatal.h"
 #include "lib/base/log.h"
@@ -36,11 +37,24 @@ void PrepareFirstFrame() {
     LogPrintf("OK\n");
 }
 
+bool ReadSelectData() {
+    const std::string& path = game->selectDefPath;
+    LogPrintf("Initializing select screen...");
+    const auto file = SelectOpen(path);
+    if (!file) return ErrAppend("\nCannot load char select data in %s", path);
+    LogPrintf("finding characters...");
+    if (!SelectRead(*file)) return ErrAppend("\nError finding characters/stages in %s", path);
+    LogPrintf("OK\n");
+    return true;
+}
+
 void PlayGame(const CmdLineOptions& options) {
     LogPrintf("Initializing character info...OK\n");
     if (game->quickVS) {
         LogPrintf("Playing quick VS.\n");
         if (!QuickVersusSetUp(options)) FatalExit();
+    } else if (!ReadSelectData()) {
+        FatalExit();
     }
 }
 
@@ -59,7 +73,8 @@ void Run(const CmdLineOptions& options) {
 int GameMain(std::span<const std::string_view> arguments) {
     LogPrintf("Parsing command line...\n");
     CmdLineOptions options;
-    if (const CmdLineResult result = CmdLineParse(options, arguments); result != CmdLineResult::Run) {
+    if (const CmdLineResult result = CmdLineParse(options, arguments);
+        result != CmdLineResult::Run) {
         CmdLineShowHelp();
         return result == CmdLineResult::HelpWanted ? EXIT_SUCCESS : EXIT_FAILURE;
     }

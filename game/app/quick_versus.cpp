@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/roster/char_cache.h"
+#include "game/roster/select_file.h"
 #include "game/world/game_vars.h"
 #include "lib/base/error.h"
 #include "lib/base/txt.h"
@@ -15,13 +17,6 @@ SplitPath DefinitionPath(std::string_view name) {
     return path;
 }
 
-// For the match log. A name that cannot be read is reported when the character is loaded.
-void ReadDisplayName(TxtDef& def, std::string& name) {
-    constexpr size_t kLongest = 47;
-    const std::string_view key = TxtGetValue(def, "displayname") ? "displayname" : "name";
-    if (!TxtGetQuoted(def, key, name, kLongest)) errorText.clear();
-}
-
 // The new entry's index in the character list.
 std::optional<int> AddCharacter(std::string_view name) {
     const auto [folder, defName] = DefinitionPath(name);
@@ -29,11 +24,7 @@ std::optional<int> AddCharacter(std::string_view name) {
     if (!def) return ErrFail("Cannot find character: %s", folder + defName);
 
     CharEntry entry{.defName = defName, .folder = folder, .palDefaults = {1, 2, 3, 4}};
-    if (TxtFindGroup(*def, "Info")) {
-        auto& [first, second, third, fourth] = entry.palDefaults;
-        TxtScanValue(*def, "pal.defaults", "%i,%i,%i,%i", first, second, third, fourth);
-        ReadDisplayName(*def, entry.displayName);
-    }
+    if (!CharEntryReadInfo(entry, *def)) errorText.clear();  // the loader will say what is wrong
     game->charList.push_back(entry);
     return static_cast<int>(game->charList.size()) - 1;
 }
@@ -70,7 +61,8 @@ bool QuickVersusSetUp(const CmdLineOptions& options) {
     for (TeamRecord& team : game->teams) team = {.listCount = 1};
     for (int player = 0; player < kTeamSlots; ++player) {
         if (names[player].empty()) continue;
-        const int namesake = static_cast<int>(std::ranges::find(names, names[player]) - names.begin());
+        const int namesake =
+            static_cast<int>(std::ranges::find(names, names[player]) - names.begin());
         const auto charIndex =
             namesake < player ? MemberAt(namesake).charIndex : AddCharacter(names[player]);
         if (!charIndex) return false;
@@ -78,6 +70,7 @@ bool QuickVersusSetUp(const CmdLineOptions& options) {
     }
 
     game->fightSides = {game->teams[0].lists[0], game->teams[1].lists[0]};
+    CharCacheFitTeams();
     game->roundMatchWins = options.rounds;
     if (!options.stageName.empty()) game->stageDefPath = Format("stages/%s.def", options.stageName);
     return true;

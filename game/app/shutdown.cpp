@@ -4,6 +4,8 @@
 #include "game/audio/cd_player.h"
 #include "game/audio/plugin_host.h"
 #include "game/host/window.h"
+#include "game/roster/char_cache.h"
+#include "game/roster/precache.h"
 #include "game/world/game_vars.h"
 #include "lib/base/log.h"
 #include "lib/base/version.h"
@@ -43,6 +45,12 @@ void ReportLoadTimes() {
     ConsolePrintf("Pal groups in background: %i\n\n", game->bgPalGroupCount);
 }
 
+void ClearCache() {
+    PrecacheStop();
+    PrecacheWait();
+    CharCacheFreeAll();
+}
+
 void FreeCharacterInfo() {
     game->charList.clear();
     game->stageList.clear();
@@ -64,15 +72,20 @@ void GameShutdown() {
     BgmStop(game->matchBgm);
     BgmStopSystem();
 
+    RunSteps({{"Clearing player cache...", ClearCache}});
     RunSteps({{"Freeing character info...", FreeCharacterInfo}});
     if (!game->quickVS) RunSteps({{"Freeing select screen...", FreeSelectData}});
     RunSteps({{"Freeing fight data...", FreeFightData}});
     RunSteps({{"Freeing game variables...", GameFreeVars}});
-    RunSteps({{"Deinitializing input...", InputShutdown}, {"pad...", PadRemove}, {"keyboard...", KbRemove}});
+    RunSteps({{"Deinitializing input...", InputShutdown},
+              {"pad...", PadRemove},
+              {"keyboard...", KbRemove}});
     RunSteps({{"Removing callbacks...", GameRemoveSwitchCallbacks}});
     RunSteps({{"Deintializing timer...", TimerRemove}});
     RunSteps({{"Deinitializing graphics...", GfxSetTextMode}});
-    RunSteps({{"Deinitializing CDA...", CdClose}, {"MP3...", PluginMusicShutdown}, {"sound...", SndRemove}});
+    RunSteps({{"Deinitializing CDA...", CdClose},
+              {"MP3...", PluginMusicShutdown},
+              {"sound...", SndRemove}});
     LibraryExit();
 }
 

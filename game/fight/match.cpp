@@ -96,9 +96,11 @@ bool MatchLoad() {
 }
 
 void MatchStart() {
+    game->roundNo = 0;  // survival sets its first opponents' level by this
     PlaceTeams();
     SetRulesOfBothSides();
-    for (Player& player : AllPlayers()) player.power = player.powerBarShown = player.roundsExisted = 0;
+    for (Player& player : AllPlayers())
+        player.power = player.powerBarShown = player.roundsExisted = 0;
     RoundStart();
 
     game->matchOver = false;

@@ -30,9 +30,12 @@ public:
 
     const std::string& Folder() const { return folder_; }
     bool IsPacked() const { return CharIsPacked(folder_); }
-    bool Has(std::string_view name);
+    bool ArchiveIsOpen() const { return archive_.has_value(); }
+    bool HasEntry(std::string_view name);  // never in a folder
 
+    // An entry that the archive lacks is an empty text; only a damaged one fails.
     std::optional<TxtDef> ReadText(std::string_view name);
+    std::optional<TxtDef> ReadDefinition(std::string_view name);  // must be there
     std::optional<PalColors> ReadPalette(std::string_view name);
     std::shared_ptr<SndSet> ReadSounds(std::string_view name);
     std::shared_ptr<SpriteSet> ReadSprites(std::string_view name);

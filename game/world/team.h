@@ -59,5 +59,9 @@ struct TeamRecord {
     float lifeRatio = 0;  // at the start of the round
 };
 
+inline bool IsTeamPlay(const TeamRecord& team) {
+    return team.lists[0].teamMode != TeamMode::Single || team.listCount > 1;
+}
+
 // Sides are numbered 1 and 2; tables by side are indexed 0 and 1.
 constexpr int OppositeSide(int side) { return 3 - side; }

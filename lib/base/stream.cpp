@@ -95,10 +95,13 @@ std::optional<Stream> StreamOpenZip(std::string_view archivePath, std::string_vi
     return stream;
 }
 
+bool StreamZipHasEntry(Stream& stream, std::string_view entryName) {
+    return stream.zipArchive && LocateEntry(stream.zipArchive.get(), entryName);
+}
+
 bool StreamZipLoadEntry(Stream& stream, std::string_view entryName) {
-    unzFile archive = stream.zipArchive.get();
-    if (!archive || !LocateEntry(archive, entryName)) return false;
-    auto block = InflateCurrentEntry(archive);
+    if (!StreamZipHasEntry(stream, entryName)) return false;
+    auto block = InflateCurrentEntry(stream.zipArchive.get());
     if (block) HoldBlock(stream, std::move(*block));
     return block.has_value();
 }

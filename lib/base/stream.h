@@ -25,6 +25,8 @@ Stream StreamOpenMemory(std::string_view bytes);
 // Fails only when the archive does not open: a missing or damaged entry reads as empty.
 std::optional<Stream> StreamOpenZip(std::string_view archivePath, std::string_view entryName);
 
+bool StreamZipHasEntry(Stream& stream, std::string_view entryName);
+
 // Inflates another entry of the stream's archive, found in any case and with either kind of slash.
 // When it is missing, or its size or checksum is false, the stream keeps what it had.
 bool StreamZipLoadEntry(Stream& stream, std::string_view entryName);

@@ -12,7 +12,6 @@
 
 struct ActorVars {
     std::array<std::unique_ptr<Player>, kSlotTableSize> players;
-    std::array<CharData*, kTeamSlots + 1> slotChars{};
     std::array<bool, kSlotTableSize> slotAlive{};  // takes part in this tick
     int slotCount = kTeamSlots;                    // the highest slot there is
     int slotsInUse = 0;

@@ -1,0 +1,117 @@
+#include "game/roster/char_cache.h"
+
+#include <algorithm>
+
+#include "game/ai/store_file.h"
+#include "game/roster/char_files.h"
+#include "game/roster/char_loader.h"
+#include "game/world/game_vars.h"
+#include "game/world/warn.h"
+#include "platform/path.h"
+
+namespace {
+
+int cacheAgeCounter = 0;
+
+CharEntry& EntryAt(int index) {
+    ZARVO_ASSERT(index >= 0 && index < std::ssize(game->charList));
+    return game->charList[index];
+}
+
+template <class Test>
+int CountEntries(Test test) {
+    return static_cast<int>(std::ranges::count_if(game->charList, test));
+}
+
+int CountLoaded() {
+    return CountEntries([](const CharEntry& entry) { return entry.charData != nullptr; });
+}
+
+// The character names this file itself, so it may only ever be one in its own folder.
+void SaveLearning(const CharEntry& entry) {
+    const CharData& character = *entry.charData;
+    if (!game->dirWritable || character.aiFileName.empty()) return;
+    const std::string path = FileJoinPath(entry.folder, character.aiFileName);
+    const bool allowed = !CharIsPacked(entry.folder) && PathIsInside(path, entry.folder);
+    if (!allowed || !AIFileWrite(path, character.aiStore)) {
+        MessagePost("Cannot save AI info for %s", entry.defName);
+    }
+}
+
+void Evict(CharEntry& entry) {
+    SaveLearning(entry);
+    entry.charData.reset();
+    entry.refCount = 0;
+}
+
+void MakeRoom() {
+    if (CountLoaded() < game->playerCache) return;
+    CharEntry* oldest = nullptr;
+    for (CharEntry& entry : game->charList) {
+        if (!entry.charData || entry.refCount > 0) continue;
+        if (!oldest || entry.age < oldest->age) oldest = &entry;
+    }
+    if (!oldest) FatalExitf("Player cache too small");
+    Evict(*oldest);
+}
+
+CharData* Admit(int index, std::unique_ptr<CharData> character) {
+    if (character->aiFileInvalid) {
+        MessagePost("Ignoring invalid AI file: %s\n", character->aiFileName);
+    }
+    character->cacheIndex = index;
+    CharEntry& entry = EntryAt(index);
+    entry.charData = std::move(character);
+    entry.refCount = 1;
+    return entry.charData.get();
+}
+
+}  // namespace
+
+CharData* CharGet(int index) {
+    CharEntry& entry = EntryAt(index);
+    if (entry.charData) {
+        ++entry.refCount;
+        return entry.charData.get();
+    }
+    MakeRoom();
+    auto character = CharLoad(entry.folder, entry.defName);
+    return character ? Admit(index, std::move(character)) : nullptr;
+}
+
+void CharCacheAdopt(int index, std::unique_ptr<CharData> character) {
+    ZARVO_ASSERT(!CharIsCached(index));
+    MakeRoom();
+    Admit(index, std::move(character));
+}
+
+void CharRelease(int index, int bonus) {
+    CharEntry& entry = EntryAt(index);
+    if (entry.refCount <= 0) FatalExitf("Player cache freed too many");
+    if (--entry.refCount == 0) entry.age = cacheAgeCounter++ + bonus;
+}
+
+void CharCacheTouch(int index, int bonus) {
+    if (CharIsCached(index)) EntryAt(index).age = cacheAgeCounter + bonus;
+}
+
+bool CharIsCached(int index) { return EntryAt(index).charData != nullptr; }
+
+int CharCacheRoom() {
+    const int inUse = CountEntries([](const CharEntry& entry) { return entry.refCount > 0; });
+    return std::max(game->playerCache, CountLoaded()) - inUse;
+}
+
+void CharCacheFitTeams() {
+    int needed = 0;
+    for (const TeamRecord& team : game->teams) {
+        needed += std::ranges::max(team.lists, {}, &MemberList::count).count;
+    }
+    game->playerCache = std::max(game->playerCache, needed);
+}
+
+void CharCacheFreeAll() {
+    for (CharEntry& entry : game->charList) {
+        if (entry.charData) Evict(entry);
+    }
+}
