@@ -83,8 +83,8 @@ struct InModule {
     int (*play)(const char* file);  // 0 on success
     void (*pause)();
     void (*resume)();
-    int (*isPaused)();  // unused
-    void (*stop)();     // follows every successful play, and must end the decoding thread
+    int (*isPaused)();       // unused
+    void (*stop)();          // follows every successful play, and must end the decoding thread
     int (*getLength)();      // unused
     int (*getOutputTime)();  // unused
     void (*seek)(int time);

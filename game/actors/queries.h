@@ -37,7 +37,9 @@ bool PlayerTeamAffected(const HitDefRun& hit, int attackerSide, int victimSide);
 
 inline int PlayerLifeAfterDamage(const Player& player) { return player.life - player.ghDamage; }
 
-inline bool PlayerIsFree(const Player& player) { return player.moveType == MoveType::Idle && player.ctrl; }
+inline bool PlayerIsFree(const Player& player) {
+    return player.moveType == MoveType::Idle && player.ctrl;
+}
 
 // Ticks spent lying defeated.
 int PlayerGetDeadTime(const Player& player);

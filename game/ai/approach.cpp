@@ -16,7 +16,8 @@ bool StepIsDone(const Player& player) {
     const double y = player.posY;
     const bool across = player.aiPathStartX <= step.x ? x >= step.x - 1.0 : x <= step.x + 1.0;
     if (across && (player.velX != 0 || step.mode == Walk)) return true;
-    return player.velX == 0 && ((player.velY < 0 && y <= step.y) || (player.velY > 0 && y >= step.y));
+    return player.velX == 0 &&
+           ((player.velY < 0 && y <= step.y) || (player.velY > 0 && y >= step.y));
 }
 
 void WalkToward(Player& player, const AIPathStep& step) {

@@ -47,7 +47,8 @@ bool Beats(const AIMove& own, Player& player, const Opening& opening) {
     if (opening.interrupts && HitAttrMatches(own.attr, watched.reversalAttr)) return false;
     if (own.reversalAttr != 0) {
         const bool lasts = own.attackEnd[kAIWhiffed].ticks.mean >= opening.ticks;
-        if (!opening.interrupts || !lasts || !HitAttrMatches(watched.attr, own.reversalAttr)) return false;
+        if (!opening.interrupts || !lasts || !HitAttrMatches(watched.attr, own.reversalAttr))
+            return false;
     }
     return AIBoxWouldHit(*player.aiWatched, player, own);
 }
@@ -86,7 +87,8 @@ bool AIBoxWouldHit(Player& defender, const Player& attacker, const AIMove& attac
     Boxes reach(AnimGetClsn1(attacker.anim));
     reach.Prefer(&attack.attackBox);
 
-    const Vec2i offset{FloatToInt(attacker.posX - defender.posX), FloatToInt(attacker.posY - defender.posY)};
+    const Vec2i offset{FloatToInt(attacker.posX - defender.posX),
+                       FloatToInt(attacker.posY - defender.posY)};
     return ClsnOverlap(body.Get(), reach.Get(), offset, defender.facing < 0, attacker.facing < 0);
 }
 
@@ -98,7 +100,8 @@ const AIMove* AIPickCounter(Player& player) {
     std::array<const AIMove*, 49> candidates{};
     int count = 0;
     for (const AIMove& move : *moves) {
-        if (count < std::ssize(candidates) && Beats(move, player, *opening)) candidates[count++] = &move;
+        if (count < std::ssize(candidates) && Beats(move, player, *opening))
+            candidates[count++] = &move;
     }
     return count > 0 ? candidates[RandomBelow(count)] : nullptr;
 }
@@ -116,6 +119,7 @@ bool AIUseMove(Player& player) {
             IntListAppend(player.aiCommands, move.commands.values[0]);
         }
     }
-    const bool over = player.aiStanceIssued && player.moveType == MoveType::Idle && player.aiStateTicks > 0;
+    const bool over =
+        player.aiStanceIssued && player.moveType == MoveType::Idle && player.aiStateTicks > 0;
     return over && AIEnterState(player, AIState::Neutral);
 }

@@ -8,5 +8,6 @@ bool AIBoxWouldHit(Player& defender, const Player& attacker, const AIMove& attac
 // A move that would interrupt or punish the one being watched, picked at random; null for none.
 const AIMove* AIPickCounter(Player& player);
 
-// Gets into the stance that the chosen move starts from and forces its command. True once it is over.
+// Gets into the stance that the chosen move starts from and forces its command. True once it is
+// over.
 bool AIUseMove(Player& player);

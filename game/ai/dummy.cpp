@@ -26,7 +26,8 @@ bool Guard(Player& player, const Player& opponent) {
 bool KeepLimit(Player& player, const Player& opponent, Button way, int slack) {
     const Button otherWay = way == kBtnForward ? kBtnBack : kBtnForward;
     if (slack < 0) {
-        const bool busy = AIHolds(player, kBtnUp) || AIHolds(player, kBtnDown) || AIHolds(player, otherWay);
+        const bool busy =
+            AIHolds(player, kBtnUp) || AIHolds(player, kBtnDown) || AIHolds(player, otherWay);
         if (busy && player.trainDummyMode == kDummyCrouch) player.trainDelay = kDelayTicks;
         AIRelease(player, {kBtnUp, kBtnDown, otherWay});
         if (player.trainDelay == 0) AIPress(player, {way});
@@ -56,8 +57,8 @@ bool KeepDistance(Player& player, const Player& opponent) {
 void HoldPose(Player& player) {
     const int mode = player.trainDummyMode;
     const bool jumps = mode == kDummyJump || mode == kDummyDoubleJump;
-    AIRelease(player, {jumps ? kBtnNone : kBtnUp, mode == kDummyCrouch ? kBtnNone : kBtnDown, kBtnBack,
-                       kBtnForward});
+    AIRelease(player, {jumps ? kBtnNone : kBtnUp, mode == kDummyCrouch ? kBtnNone : kBtnDown,
+                       kBtnBack, kBtnForward});
     if (mode == kDummyCrouch) AIPress(player, {kBtnDown});
     if (mode == kDummyJump) AISetHeld(player, kBtnUp, player.posY == 0);
     if (mode != kDummyDoubleJump) return;

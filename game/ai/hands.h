@@ -15,7 +15,9 @@ void AIRelease(Player& player, std::initializer_list<Button> buttons);
 void AIReleaseDirs(Player& player, Button except = kBtnNone);
 void AIReleaseAll(Player& player);
 
-inline void AIToggle(Player& player, int button) { AISetHeld(player, button, !AIHolds(player, button)); }
+inline void AIToggle(Player& player, int button) {
+    AISetHeld(player, button, !AIHolds(player, button));
+}
 
 // Crouches against an attack that can only be guarded low, and stands against a high one.
 void AIMatchGuardHeight(Player& player, const Player& opponent);
@@ -25,4 +27,6 @@ bool AIEnterState(Player& player, AIState state);
 
 inline bool AIChance(int times, int outOf) { return RandomBelow(outOf) < times; }
 
-inline int AIDistance(const Player& a, const Player& b) { return FloatToInt(std::abs(a.posX - b.posX)); }
+inline int AIDistance(const Player& a, const Player& b) {
+    return FloatToInt(std::abs(a.posX - b.posX));
+}

@@ -10,7 +10,8 @@ Array<AIMove>* AIMoveList(Player& player, StateType type) {
 }
 
 AIBox* AIBasicBox(Player& player) {
-    static constexpr std::array<int, 4> kStates{kStateStand, kStateWalk, kStateCrouch, kStateJumpUp};
+    static constexpr std::array<int, 4> kStates{kStateStand, kStateWalk, kStateCrouch,
+                                                kStateJumpUp};
     const auto* state = std::ranges::find(kStates, player.stateNo);
     if (!player.aiStore || state == kStates.end()) return nullptr;
     return &player.aiStore->basicBoxes[state - kStates.begin()];

@@ -30,13 +30,15 @@ int GuardPercent(const Player& player, const Player& opponent) {
 }
 
 bool Guards(Player& player, const Player& opponent) {
-    const bool inDanger = (player.aiThreat && PlayerIsFree(player)) || player.moveType == MoveType::BeingHit;
+    const bool inDanger =
+        (player.aiThreat && PlayerIsFree(player)) || player.moveType == MoveType::BeingHit;
     if (!inDanger || !AIChance(GuardPercent(player, opponent), 100)) return false;
 
     if (!player.guardAlert) {
         AIRelease(player, {kBtnUp, kBtnForward});
         AIPress(player, {kBtnBack});
-        AISetHeld(player, kBtnDown, AIChance(opponent.stateType == StateType::Crouching ? 75 : 25, 100));
+        AISetHeld(player, kBtnDown,
+                  AIChance(opponent.stateType == StateType::Crouching ? 75 : 25, 100));
     } else if (AIChance(30, 100)) {
         AIMatchGuardHeight(player, opponent);
     }
@@ -71,7 +73,8 @@ void MoveAbout(Player& player, int distance) {
 int AttackPerMille(const Player& player, int distance) {
     const int level = player.aiLevel;
     int base = 100;
-    if (player.moveType == MoveType::Attack) base = 150 + (player.hitCount > 0 ? (level + 12) * 350 / 20 : 0);
+    if (player.moveType == MoveType::Attack)
+        base = 150 + (player.hitCount > 0 ? (level + 12) * 350 / 20 : 0);
     if (distance < 150) base += 50;
     if (distance < 100) base += 75;
     if (distance < 60) base += 5 * level + 105;
@@ -102,7 +105,8 @@ void Attack(Player& player, int extraButton) {
 
 void TryFallRecovery(Player& player) {
     if (player.moveType != MoveType::BeingHit || !player.ghFall) return;
-    const int percent = (player.posY > -20 ? 20 : 2) + (player.velY > -1 && player.velY < 3 ? 8 : 0);
+    const int percent =
+        (player.posY > -20 ? 20 : 2) + (player.velY > -1 && player.velY < 3 ? 8 : 0);
     if (!AIChance(percent, 100)) return;
     const bool upperRow = AIChance(50, 100);
     BtnPush(player.aiButtonQueue, upperRow ? kBtnX : kBtnA);

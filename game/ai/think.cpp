@@ -12,9 +12,9 @@ using enum AIEvent::Kind;
 bool GrowsRestless(const Player& player, int distance) {
     const bool beingHit = player.moveType == MoveType::BeingHit;
     int roll = RandomBelow(60);
-    for (const bool spur : {player.aiStateTicks > 150, distance < 100, distance < 50,
-                            beingHit && player.ghHitCount > 2,
-                            beingHit && player.stateType == StateType::Lying}) {
+    for (const bool spur :
+         {player.aiStateTicks > 150, distance < 100, distance < 50,
+          beingHit && player.ghHitCount > 2, beingHit && player.stateType == StateType::Lying}) {
         if (spur) roll /= 2;
     }
     return roll == 0 || (player.aiStateTicks > 0 && player.hitCount > 0);
@@ -28,7 +28,8 @@ void StopWatchingFinishedMove(Player& player, const Player& opponent) {
 
 void WatchNewMove(Player& player, Player& opponent) {
     const AIEvent* event = AITakeEvent(player, opponent, MoveStarted);
-    if (!event || !event->hasList || !opponent.aiCurMove || !AIChance(player.aiLevel + 3, 12)) return;
+    if (!event || !event->hasList || !opponent.aiCurMove || !AIChance(player.aiLevel + 3, 12))
+        return;
     player.aiMove = *opponent.aiCurMove;
     player.aiWatching = true;
     player.aiWatchTicks = 0;

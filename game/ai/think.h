@@ -1,4 +1,5 @@
-// The AI's decisions: when to play at random, when to guard a move it knows, and when to counter it.
+// The AI's decisions: when to play at random, when to guard a move it knows, and when to counter
+// it.
 #pragma once
 
 struct Player;

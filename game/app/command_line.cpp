@@ -118,7 +118,8 @@ CmdLineResult CmdLineParse(CmdLineOptions& options, std::span<const std::string_
         } else if (argument.find_first_of(kOptionLetters) != 1) {
             ConsolePrintf("Error: Invalid option %s\n\n", argument);
             return CmdLineResult::Malformed;
-        } else if (++i == arguments.size() || !StoreValue(options, argument, arguments[i], position)) {
+        } else if (++i == arguments.size() ||
+                   !StoreValue(options, argument, arguments[i], position)) {
             return CmdLineResult::Malformed;
         }
     }

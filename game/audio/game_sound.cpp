@@ -38,7 +38,8 @@ int SndPanFromScreenX(int screenX) {
     const double width = game->panningWidth - 20.0;
     if (width <= 0) return 0;
 
-    const double distance = screenX - std::clamp<double>(screenX, kCentreZoneLeft, kCentreZoneRight);
+    const double distance =
+        screenX - std::clamp<double>(screenX, kCentreZoneLeft, kCentreZoneRight);
     return FloatToInt(std::clamp<double>(distance * 128 / width / 2, -kMaxPan, kMaxPan));
 }
 

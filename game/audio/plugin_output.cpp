@@ -90,7 +90,8 @@ int OutModPause(int paused) {
 void OutModSetVolume(int volume) {
     const std::lock_guard lock(outputMutex);
     if (!output.stream) return;
-    PcmStreamSetVolume(*output.stream, volume == kPluginCurrentVolume ? output.musicVolume : volume);
+    PcmStreamSetVolume(*output.stream,
+                       volume == kPluginCurrentVolume ? output.musicVolume : volume);
 }
 
 void OutModFlush(int time) {

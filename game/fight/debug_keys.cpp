@@ -117,7 +117,8 @@ void HandleCtrlKey(int key) {
         case kKeyF: CycleSkipMode(); break;
         case kKeyL: game->barsDisplay = !game->barsDisplay; break;
         case kKeyC:
-            game->clsnDisplay = static_cast<ClsnDisplay>((static_cast<int>(game->clsnDisplay) + 1) % 3);
+            game->clsnDisplay =
+                static_cast<ClsnDisplay>((static_cast<int>(game->clsnDisplay) + 1) % 3);
             break;
         case kKeyI: StandEveryoneUp(); break;
         case kKeyT: ToggleTraining(); break;

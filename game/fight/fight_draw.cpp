@@ -31,14 +31,16 @@ void EaseBars() {
 void DrawShadows() {
     if (game->envColorTime != 0 || game->assertFlags.Has(GlobalFlag::GlobalNoShadow)) return;
     for (const Player& player : EnabledPlayersLastFirst()) {
-        if (player.visible && !player.assertFlags.Has(PlayerFlag::NoShadow)) PlayerDrawShadow(player);
+        if (player.visible && !player.assertFlags.Has(PlayerFlag::NoShadow))
+            PlayerDrawShadow(player);
     }
     for (const Player& player : EnabledPlayersLastFirst()) ProjDrawShadows(player.projectiles);
     ExplodDrawShadows(game->explods);
 }
 
 void DrawOneShotAnims(GameAnimLayer layer, Vec2i viewOrigin) {
-    GameAnimDrawLayer(game->persistAnims, layer, viewOrigin * -1, static_cast<float>(GameDrawScale()));
+    GameAnimDrawLayer(game->persistAnims, layer, viewOrigin * -1,
+                      static_cast<float>(GameDrawScale()));
 }
 
 void DrawEnvColor(bool underPlayers) {

@@ -20,8 +20,9 @@ void AdvancePause() {
     if (!pause) return;
     if (game->slowPause == 0) CountDown(pause->time);
     if (pause->time <= 0 || !pause->darken) return;
-    PalRegApplyMul(PalGroupOr(kPalGroupStage, PalGroupOr(kPalGroupFightScreen, kPalGroupFightFonts)),
-                   {80, 80, 128});
+    PalRegApplyMul(
+        PalGroupOr(kPalGroupStage, PalGroupOr(kPalGroupFightScreen, kPalGroupFightFonts)),
+        {80, 80, 128});
     PalRegApplyMul(pause->darkenMask, {128, 128, 192});
 }
 

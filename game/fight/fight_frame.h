@@ -1,5 +1,5 @@
-// One frame of the fight between reading the keys and presenting: clocks, colours, the match tick and
-// the picture. It needs no window.
+// One frame of the fight between reading the keys and presenting: clocks, colours, the match tick
+// and the picture. It needs no window.
 #pragma once
 
 // Decides which Pause or SuperPause governs the frame. The hot-keys come after this.

@@ -64,7 +64,8 @@ void BlinkAway(Player& player) {
 }  // namespace
 
 void PlayerUpdateKnockout(Player& player) {
-    if (player.life < 1 && player.alive && !game->assertFlags.Has(GlobalFlag::NoKO)) KnockOut(player);
+    if (player.life < 1 && player.alive && !game->assertFlags.Has(GlobalFlag::NoKO))
+        KnockOut(player);
     if (!player.alive) {
         ++player.koTicks;
         EchoKOSound(player);

@@ -16,7 +16,8 @@ std::string NamesOf(const MemberList& list) {
     std::string names;
     for (const TeamMember& member : MembersOf(list)) {
         if (member.charIndex < 0) continue;
-        FormatTo(names, names.empty() ? "%s" : ", %s", game->charList[member.charIndex].displayName);
+        FormatTo(names, names.empty() ? "%s" : ", %s",
+                 game->charList[member.charIndex].displayName);
     }
     return names;
 }

@@ -66,7 +66,8 @@ bool RunScreenLogic() {
         PostMatchTick();
         return false;
     }
-    return RoundTick() || (game->demoMode && game->roundState == RoundState::Fight && DemoFightTick());
+    return RoundTick() ||
+           (game->demoMode && game->roundState == RoundState::Fight && DemoFightTick());
 }
 
 bool MayAutoTurn(const Player& player) {

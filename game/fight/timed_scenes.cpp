@@ -15,7 +15,8 @@ bool MoveOnAfter(int duration, PostMatchState next) {
 
 void RunFades(const PostMatchScreen& screen) {
     const auto progress = [](int duration) {
-        return game->postMatchTime < duration ? game->postMatchTime * kPalUnit / duration : kPalUnit;
+        return game->postMatchTime < duration ? game->postMatchTime * kPalUnit / duration
+                                              : kPalUnit;
     };
     switch (game->postMatchState) {
         case PostMatchState::FadeIn:
@@ -36,7 +37,8 @@ void RunFades(const PostMatchScreen& screen) {
 bool DemoFightTick() {
     constexpr int kFadeTicks = 120;
     const int ticksLeft = game->demoFightEndTime - game->demoTimer++;
-    if (ticksLeft <= kFadeTicks) PalGlobalSetBrightness(std::max(ticksLeft, 0) * kPalUnit / kFadeTicks);
+    if (ticksLeft <= kFadeTicks)
+        PalGlobalSetBrightness(std::max(ticksLeft, 0) * kPalUnit / kFadeTicks);
     if (ticksLeft > 0) return false;
 
     game->quitRequested = true;

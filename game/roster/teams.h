@@ -1,4 +1,5 @@
-// Puts the sides' members into the player slots and takes them out again. Sides are indexed 0 and 1.
+// Puts the sides' members into the player slots and takes them out again. Sides are indexed 0
+// and 1.
 #pragma once
 
 // Replaces the side's players by its current member list. A character that fails to load is fatal.

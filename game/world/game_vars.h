@@ -52,8 +52,8 @@ bool GameInitVars();
 
 void GameSetMotif(std::string_view folder, std::string_view name);
 
-// The win screen, the continue screen, the survival results and the select screen: the camera stands
-// still and no round is running.
+// The win screen, the continue screen, the survival results and the select screen: the camera
+// stands still and no round is running.
 inline bool GameInSceneScreen() { return game->screenMode >= ScreenMode::WinScreen; }
 inline bool GameInPlayScreen() { return game->screenMode != ScreenMode::None; }
 

@@ -11,7 +11,9 @@ class SlotWalk {
 public:
     enum class Who { Anyone, Enabled, Fighters, EnabledFighters };
 
-    SlotWalk(Who who, int start, int step) : who_(who), slot_(start - step), step_(step) { ++*this; }
+    SlotWalk(Who who, int start, int step) : who_(who), slot_(start - step), step_(step) {
+        ++*this;
+    }
 
     Player& operator*() const { return *PlayerInSlot(slot_); }
     void operator++() {

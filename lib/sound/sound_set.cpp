@@ -35,7 +35,8 @@ bool ReadFormatChunk(Stream& stream, int size, PcmFormat& format) {
 }
 
 std::unique_ptr<SndSample> ReadDataChunk(Stream& stream, int size, PcmFormat format) {
-    auto data = size < 0 ? std::nullopt : StreamReadBlock(stream, size - size % format.BytesPerFrame());
+    auto data =
+        size < 0 ? std::nullopt : StreamReadBlock(stream, size - size % format.BytesPerFrame());
     if (!data) return nullptr;
     for (size_t i = 0; format.bits == 16 && i < data->size(); i += 2) {
         const auto value = static_cast<uint16_t>(((*data)[i] | (*data)[i + 1] << 8) ^ 0x8000);

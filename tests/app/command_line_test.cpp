@@ -37,7 +37,8 @@ protected:
 
 TEST_F(CommandLine, StoresAndBoundsValues) {
     ASSERT_EQ(Parse("a b c -p4 d -p3.ai 1 -p1.color 3 -p2.life 5 -nojoy -rubric m -s x -rounds 0 "
-                    "-ailevel 12 -speed -9 -log " + std::string(300, 'l')),
+                    "-ailevel 12 -speed -9 -log " +
+                    std::string(300, 'l')),
               CmdLineResult::Run);
     EXPECT_THAT(options.playerName, ElementsAre("a", "b", "", "d"));
     EXPECT_THAT(options.ai, ElementsAre(-1, -1, 1, -1));
@@ -67,7 +68,8 @@ TEST_F(CommandLine, RejectsWhatItDoesNotKnow) {
 TEST_F(CommandLine, FourNamesMakeTwoSimulTeamsThatShareTheirCharacters) {
     WriteFile("chars/a/a.def", "[Info]\nname = \"Ann\"\npal.defaults = 5,6,7");
     WriteFile("chars/pack/b.def", "");
-    ASSERT_TRUE(SetUpMatch("a pack/b.def -p3 a -p4 chars/pack/b.def -p4.color 9 -s dojo -rounds 3"));
+    ASSERT_TRUE(
+        SetUpMatch("a pack/b.def -p3 a -p4 chars/pack/b.def -p4.color 9 -s dojo -rounds 3"));
 
     ASSERT_EQ(game->charList.size(), 3U);
     EXPECT_EQ(game->charList[0].displayName, "Ann");

@@ -11,8 +11,8 @@ TEST(GameSoundRules, PanGrowsFromTheEdgeOfTheCentreZone) {
     const struct {
         int width, x, pan;
     } kCases[] = {
-        {160, 120, 0},  {160, 201, 0},  {160, 203, 1},       {160, 320, 54},      {160, 0, -54},
-        {20, 0, 0},     {40, 0, -127},  {160, INT_MAX, 127}, {21, INT_MIN, -127},
+        {160, 120, 0}, {160, 201, 0}, {160, 203, 1},       {160, 320, 54},      {160, 0, -54},
+        {20, 0, 0},    {40, 0, -127}, {160, INT_MAX, 127}, {21, INT_MIN, -127},
     };
     for (const auto& [width, x, pan] : kCases) {
         game->panningWidth = width;

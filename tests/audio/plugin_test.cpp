@@ -15,7 +15,9 @@ class Plugins : public testing::Test {
 protected:
     void TearDown() override { PluginMusicShutdown(); }
 
-    int Write(const std::string& data) { return out.write(data.data(), static_cast<int>(data.size())); }
+    int Write(const std::string& data) {
+        return out.write(data.data(), static_cast<int>(data.size()));
+    }
 
     const OutModule& out = OutModGet();
 };
@@ -65,9 +67,11 @@ TEST_F(Plugins, ConfiguringNamesTheOneThatDoesNotLoad) {
 TEST_F(Plugins, OutputOpensOnlyFormatsItCanHold) {
     EXPECT_EQ(out.open(44100, 2, 16, 0, 0), 46);
     EXPECT_EQ(out.open(8000, 1, 8, 0, 0), 1024);
-    const int kRefused[][3] = {{0, 2, 16}, {-1, 2, 16}, {8000, 0, 16}, {8000, 3, 16}, {8000, 2, 24}};
+    const int kRefused[][3] = {
+        {0, 2, 16}, {-1, 2, 16}, {8000, 0, 16}, {8000, 3, 16}, {8000, 2, 24}};
     for (const auto& [rate, channels, bits] : kRefused) {
-        EXPECT_EQ(out.open(rate, channels, bits, 0, 0), -1) << rate << ' ' << channels << ' ' << bits;
+        EXPECT_EQ(out.open(rate, channels, bits, 0, 0), -1)
+            << rate << ' ' << channels << ' ' << bits;
     }
 }
 

@@ -30,8 +30,9 @@ protected:
 
     Expr Compile(std::string_view text) const {
         Expr expr;
-        EXPECT_TRUE(ExprCompile(text, expr, commands))
-            << text << "\n" << errorText << "\n" << libErrorText;
+        EXPECT_TRUE(ExprCompile(text, expr, commands)) << text << "\n"
+                                                       << errorText << "\n"
+                                                       << libErrorText;
         return expr;
     }
 

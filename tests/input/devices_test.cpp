@@ -51,7 +51,8 @@ class Devices : public testing::Test {
 };
 
 TEST_F(Devices, KeysBecomeScanCodes) {
-    for (const int keyCode : {KEY_A, KEY_RIGHT, KEY_ENTER_PAD, KEY_PRTSCR, KEY_LWIN, KEY_CAPSLOCK}) {
+    for (const int keyCode :
+         {KEY_A, KEY_RIGHT, KEY_ENTER_PAD, KEY_PRTSCR, KEY_LWIN, KEY_CAPSLOCK}) {
         KeyDown(keyCode);
     }
     KeyUp(KEY_A);

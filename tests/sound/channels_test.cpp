@@ -109,7 +109,8 @@ TEST_F(Channels, FrequencySetsThePitch) {
 TEST_F(Channels, WavFilesFromSoxPlayAtTheirPitch) {
     for (const std::string format : {"-b 8 -c 1 -r 11025", "-b 8 -c 2 -r 22050",
                                      "-b 16 -c 1 -r 22050", "-b 16 -c 2 -r 48000"}) {
-        ASSERT_EQ(std::system(("sox -n " + format + " a.wav synth 0.5 sine 600 vol 0.5").c_str()), 0);
+        ASSERT_EQ(std::system(("sox -n " + format + " a.wav synth 0.5 sine 600 vol 0.5").c_str()),
+                  0);
         const auto loaded = SndSetLoad("a.wav");
         ASSERT_TRUE(loaded) << format;
         SndPlayOwned(1, *loaded, {0, 0}, 200);

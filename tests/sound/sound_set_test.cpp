@@ -25,8 +25,9 @@ std::string WithInt(std::string bytes, size_t offset, int value) {
 
 TEST(Wav, StoresSixteenBitValuesUnsignedAndSkipsOtherChunks) {
     const std::string data("\x00\x00\xFF\x7F\x00\x80\xFF\xFF", 8);
-    const auto sample = ReadWav(WavOfChunks(RiffChunk("LIST", "info") + WavFormatChunk(8000, 16, 2) +
-                                            RiffChunk("data", data) + RiffChunk("cue ", "tail")));
+    const auto sample =
+        ReadWav(WavOfChunks(RiffChunk("LIST", "info") + WavFormatChunk(8000, 16, 2) +
+                            RiffChunk("data", data) + RiffChunk("cue ", "tail")));
     ASSERT_TRUE(sample);
     EXPECT_EQ(sample->format, (PcmFormat{8000, 16, 2}));
     EXPECT_EQ(sample->Frames(), 2);
@@ -59,7 +60,8 @@ TEST(Wav, RefusesWhatIsUnsupportedCutShortOrImpossible) {
 
 TEST(SoundArchive, IsReadFromTheStreamsPositionAndTheFirstOfTwinsWins) {
     Stream stream = StreamOpenMemory(
-        "pad" + SoundArchiveFile({{5, 1, WavFile("a")}, {-3, 0, WavFile("")}, {5, 1, WavFile("c")}}));
+        "pad" +
+        SoundArchiveFile({{5, 1, WavFile("a")}, {-3, 0, WavFile("")}, {5, 1, WavFile("c")}}));
     StreamSeek(stream, 3);
     const auto set = SndReadArchive(stream);
     ASSERT_TRUE(set);

@@ -92,7 +92,8 @@ WindowPicture Desktop::Capture() {
     if (window == None) return {};
     const XWindowAttributes place = x.Attributes(window);
     WindowPicture picture{{place.x, place.y}, {place.width, place.height}};
-    XImage* image = XGetImage(x.display, window, 0, 0, place.width, place.height, AllPlanes, ZPixmap);
+    XImage* image =
+        XGetImage(x.display, window, 0, 0, place.width, place.height, AllPlanes, ZPixmap);
     picture.pixels.reserve(place.width * place.height);
     for (int row = 0; row < place.height; ++row) {
         for (int column = 0; column < place.width; ++column) {

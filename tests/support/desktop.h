@@ -1,5 +1,5 @@
-// A private X desktop, and a user who sits at it: real key presses, the focus, the close button, and
-// a look at the game's window.
+// A private X desktop, and a user who sits at it: real key presses, the focus, the close button,
+// and a look at the game's window.
 #pragma once
 
 #include <cstdint>

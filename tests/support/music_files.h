@@ -22,8 +22,8 @@ inline std::string MidiFile(const std::string& events, int divisions = 96) {
 
 inline std::string TuneMidi() {
     constexpr int kOcarina = 79;
-    return MidiFile(Bytes({0, 0xC0, kOcarina, 0, 0x90, 60, 127, 96, 60, 0, 0, 67, 127, 96, 67, 0, 0,
-                           0xFF, 0x2F, 0}));
+    return MidiFile(Bytes(
+        {0, 0xC0, kOcarina, 0, 0x90, 60, 127, 96, 60, 0, 0, 67, 127, 96, 67, 0, 0, 0xFF, 0x2F, 0}));
 }
 
 // A looped sine of 32 values, played at two periods in a pattern of eight rows.

@@ -74,7 +74,9 @@ testing::AssertionResult RealGame::WaitForLog(std::string_view text) {
     return testing::AssertionSuccess();
 }
 
-int RealGame::WaitForExit() { return Eventually([&] { return !IsRunning(); }) ? exitStatus_ : -1; }
+int RealGame::WaitForExit() {
+    return Eventually([&] { return !IsRunning(); }) ? exitStatus_ : -1;
+}
 
 int RealGame::RunToExit(const std::vector<std::string>& arguments) {
     Start(arguments);

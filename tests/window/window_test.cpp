@@ -116,7 +116,8 @@ TEST_F(GameWindow, CropsOrShrinksAPageThatIsTooLarge) {
 }
 
 TEST_F(GameWindow, FiltersTheSmallPageAndShowsTheLargeOneAsDrawn) {
-    for (const auto filter : {GfxFilterEdge, GfxFilterBlend, GfxFilterScanline, GfxFilterPixelDouble}) {
+    for (const auto filter :
+         {GfxFilterEdge, GfxFilterBlend, GfxFilterScanline, GfxFilterPixelDouble}) {
         ++game->doubleRes;
         Open();
         Paint();
@@ -165,7 +166,8 @@ TEST_F(GameWindow, ScreenshotsTakeFreeNamesAndKeepTheirColours) {
     const std::string bytes = ReadFile("shot");
     std::vector<Rgb565> pixels;
     for (size_t i = 0; i + 2 < bytes.size(); i += 3) {
-        pixels.push_back(Rgb565FromBytes(bytes[i] & 0xFF, bytes[i + 1] & 0xFF, bytes[i + 2] & 0xFF));
+        pixels.push_back(
+            Rgb565FromBytes(bytes[i] & 0xFF, bytes[i + 1] & 0xFF, bytes[i + 2] & 0xFF));
     }
     EXPECT_TRUE(pixels == game->screenPage->pixels);
 }

@@ -8,17 +8,20 @@
 TargetEntry* HitTakeTarget(Player& attacker, Player& victim) {
     TargetEntry* entry = PlayerTargetFind(attacker.targets, victim);
     if (entry) {
-        *entry = {.player = &victim, .juggleLeft = entry->juggleLeft, .hitSerial = entry->hitSerial};
+        *entry = {
+            .player = &victim, .juggleLeft = entry->juggleLeft, .hitSerial = entry->hitSerial};
         return entry;
     }
-    const int slot = ArrayAdd(
-        attacker.targets, {.player = &victim, .juggleLeft = attacker.consts.airJuggle, .hitSerial = -1});
+    const int slot =
+        ArrayAdd(attacker.targets,
+                 {.player = &victim, .juggleLeft = attacker.consts.airJuggle, .hitSerial = -1});
     return slot == kNoSlot ? nullptr : &ArraySlotAt(attacker.targets, slot);
 }
 
 Vec2i HitSparkPosition(const Player& attacker, const Player& victim, Vec2i sparkXY) {
     const bool fromBehind = attacker.facing == victim.facing;
-    const int width = PlayerGetWidth(victim, fromBehind ? Toward::Back : Toward::Front, WidthKind::Body);
+    const int width =
+        PlayerGetWidth(victim, fromBehind ? Toward::Back : Toward::Front, WidthKind::Body);
     const int edge = fromBehind ? -(width + sparkXY.x) : width + sparkXY.x;
     const double across = (edge - victim.drawOffsetX) * victim.facing;
     const double up = sparkXY.y - attacker.drawOffsetY;

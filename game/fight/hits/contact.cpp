@@ -25,7 +25,8 @@ bool BoxesTouch(const Player& a, ClsnBoxes aBoxes, const Player& b, ClsnBoxes bB
                        b.facing < 0);
 }
 
-bool BoxesTouch(const Proj& proj, ClsnBoxes projBoxes, const Player& player, ClsnBoxes playerBoxes) {
+bool BoxesTouch(const Proj& proj, ClsnBoxes projBoxes, const Player& player,
+                ClsnBoxes playerBoxes) {
     const Vec2i offset = Truncated(DrawnPosition(player) - Vec2f{proj.x, proj.y});
     return ClsnOverlap(projBoxes, playerBoxes, offset, proj.facing < 0, player.facing < 0);
 }

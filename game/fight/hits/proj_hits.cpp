@@ -117,12 +117,14 @@ void TakeClash(Player& owner, Proj& proj, bool losesHit, bool dealsHit) {
 
 void HitDefVsProjectiles(Player& player, Player& opponent) {
     HitDefRun& hit = player.hitDef;
-    if (!hit.active || !(hit.hitFlag & kHitProjectiles) || player.moveType == MoveType::Idle) return;
+    if (!hit.active || !(hit.hitFlag & kHitProjectiles) || player.moveType == MoveType::Idle)
+        return;
 
     for (Proj& proj : opponent.projectiles.items) {
-        const bool struck = proj.state == ProjState::Flying && CanMeet(proj, player) &&
-                            PlayerTeamAffected(hit, player.side, proj.side) &&
-                            BoxesTouch(proj, AnimGetClsn2(proj.anim), player, AnimGetClsn1(player.anim));
+        const bool struck =
+            proj.state == ProjState::Flying && CanMeet(proj, player) &&
+            PlayerTeamAffected(hit, player.side, proj.side) &&
+            BoxesTouch(proj, AnimGetClsn2(proj.anim), player, AnimGetClsn1(player.anim));
         if (!struck) continue;
 
         hit.active = false;

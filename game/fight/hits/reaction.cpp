@@ -6,7 +6,8 @@
 
 namespace {
 
-// Velocities are worked out as a hit definition writes them, negative x being away from the attacker.
+// Velocities are worked out as a hit definition writes them, negative x being away from the
+// attacker.
 struct Blow {
     Player& victim;
     const HitDefRun& hit;
@@ -40,7 +41,8 @@ HitReaction ReactOnFeet(const Blow& blow) {
     if (knocksOut && hit.groundVelY == 0) velocity.x *= 0.66F;
     if (knocksOut) Boost(velocity, 2.5F, -6);
     if (victim.ghFall && velocity.y == 0) velocity.y = -0.001F;
-    blow.Send(hit.groundType == HitType::Trip ? kStateTrip : stateNo, velocity, hit.groundCornerPush);
+    blow.Send(hit.groundType == HitType::Trip ? kStateTrip : stateNo, velocity,
+              hit.groundCornerPush);
 
     victim.ghHitTime = velocity.y == 0 ? hit.groundHitTime : hit.airHitTime;
     if (velocity.y == 0) {
@@ -65,7 +67,8 @@ HitReaction ReactInAir(const Blow& blow) {
     auto& [victim, hit, away, knocksOut] = blow;
     Vec2f velocity = blow.Velocity(hit.airVelX, hit.airVelY);
     if (knocksOut) Boost(velocity, 2, -3);
-    blow.Send(hit.airType == HitType::Trip ? kStateTrip : kStateHitAir, velocity, hit.airCornerPush);
+    blow.Send(hit.airType == HitType::Trip ? kStateTrip : kStateHitAir, velocity,
+              hit.airCornerPush);
 
     victim.ghHitTime = hit.airHitTime;
     if (hit.airFall) victim.ghFall = 1;

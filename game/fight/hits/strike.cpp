@@ -62,7 +62,8 @@ void CreditHit(Player& attacker) {
 }
 
 bool Strike(Player& attacker, Player& victim, const HitVerdict& verdict) {
-    const HitOrigin origin{attacker.posX, attacker.posY, attacker.posZ, PlayerComingFacing(attacker)};
+    const HitOrigin origin{attacker.posX, attacker.posY, attacker.posZ,
+                           PlayerComingFacing(attacker)};
     return HitApplyHit(attacker, victim, attacker.hitDef, origin, verdict);
 }
 

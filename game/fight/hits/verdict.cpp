@@ -23,10 +23,12 @@ std::optional<HitVerdict> HitJudge(const Player& attacker, const Player& victim,
 }
 
 int HitPendingDamage(const Player& victim, int damage, bool kill) {
-    int pending = FloatToInt(static_cast<double>(damage) * victim.defenceMul + 0.5) + victim.ghDamage;
+    int pending =
+        FloatToInt(static_cast<double>(damage) * victim.defenceMul + 0.5) + victim.ghDamage;
     if (damage >= 1 && pending == 0) pending = 1;
 
-    // Earlier damage of this tick counts twice here, so a hit that must not kill errs on the safe side.
+    // Earlier damage of this tick counts twice here, so a hit that must not kill errs on the safe
+    // side.
     const int remaining = PlayerLifeAfterDamage(victim);
     return !kill && victim.alive && remaining - pending < 1 ? remaining - 1 : pending;
 }

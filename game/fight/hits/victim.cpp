@@ -49,7 +49,8 @@ HitType SwapHighAndLow(HitType type) {
 // Struck from behind, a body bends the other way.
 void MirrorReactionFromBehind(Player& victim, const HitDefRun& hit, int attackerFacing) {
     const int expectedFacing = hit.p2Facing == -1 ? attackerFacing : -attackerFacing;
-    if (PlayerComingFacing(victim) == expectedFacing || victim.ghAnimType > HitAnimType::Hard) return;
+    if (PlayerComingFacing(victim) == expectedFacing || victim.ghAnimType > HitAnimType::Hard)
+        return;
     victim.ghGroundType = SwapHighAndLow(victim.ghGroundType);
     victim.ghAirType = SwapHighAndLow(victim.ghAirType);
 }
@@ -101,7 +102,8 @@ void TakeHit(Player& victim, const HitDefRun& hit, const HitOrigin& origin, bool
     }
     ++victim.ghHitCount;
     Interrupt(victim, hit.p2PauseTime, false);
-    if (int* moveTime = PlayerPauseMoveTime(victim)) *moveTime = std::max(*moveTime, hit.p2PauseTime);
+    if (int* moveTime = PlayerPauseMoveTime(victim))
+        *moveTime = std::max(*moveTime, hit.p2PauseTime);
 
     SnapToDistance(victim, hit, origin);
     PlayerDropTargets(victim);
@@ -141,7 +143,8 @@ bool HitApplyHit(Player& attacker, Player& victim, const HitDefRun& hit, const H
 void HitApplyGuard(Player& attacker, Player& victim, const HitDefRun& hit, int facing) {
     NoteAttack(attacker, victim, hit, true);
     victim.stateNo = GuardShakeState(victim.stateType);
-    if (victim.moveType != MoveType::BeingHit) victim.lifeBarFront = victim.lifeBarRed = victim.life;
+    if (victim.moveType != MoveType::BeingHit)
+        victim.lifeBarFront = victim.lifeBarRed = victim.life;
     Interrupt(victim, hit.guardP2PauseTime, true);
 
     const auto away = static_cast<float>(-facing);

@@ -27,7 +27,8 @@ constexpr int kFadeTicks = 16;
 Outcome TickStart(int time) {
     game->updateListDirty = false;
     const bool done = time >= game->roundStartWaitTime;
-    PalGlobalSetBrightness(done ? kPalUnit : std::clamp(time - 2, 0, kFadeTicks) * kPalUnit / kFadeTicks);
+    PalGlobalSetBrightness(done ? kPalUnit
+                                : std::clamp(time - 2, 0, kFadeTicks) * kPalUnit / kFadeTicks);
     return done ? Outcome::NextPhase : Outcome::Stay;
 }
 
@@ -61,7 +62,8 @@ Outcome TickFight(int time) {
     if (time == game->roundFightSndTime && !game->demoMode) AnnouncerSayFight();
     if (time == game->roundCtrlTime) HandOverControl();
 
-    if (game->roundEndKind == RoundEnd::None || game->assertFlags.Has(GlobalFlag::NoKO) || !underWay) {
+    if (game->roundEndKind == RoundEnd::None || game->assertFlags.Has(GlobalFlag::NoKO) ||
+        !underWay) {
         ++game->roundTimerCounts;
         return Outcome::Stay;
     }

@@ -20,7 +20,9 @@ namespace {
 
 TeamRecord& TeamOf(const Player& fighter) { return game->teams[fighter.sideIndex]; }
 
-void ShowLife(Player& player, int life) { player.life = player.lifeBarFront = player.lifeBarRed = life; }
+void ShowLife(Player& player, int life) {
+    player.life = player.lifeBarFront = player.lifeBarRed = life;
+}
 
 void ShowPower(Player& player, int power) {
     player.powerBarShown = player.powerBarLevel = power;  // so high a level plays no sound
@@ -49,7 +51,8 @@ void ResetFighter(Player& player) {
 void NoteLifeRatios() {
     for (TeamRecord& team : game->teams) team.lifeRatio = 0;
     for (const Player& player : AllFighters()) {
-        const double whole = static_cast<double>(player.lifeMax) * game->fightSides[player.sideIndex].count;
+        const double whole =
+            static_cast<double>(player.lifeMax) * game->fightSides[player.sideIndex].count;
         if (whole > 0) TeamOf(player).lifeRatio += static_cast<float>(player.life / whole);
     }
 }
@@ -77,7 +80,8 @@ void ResetPlayers() {
 }
 
 void ResetScene() {
-    CameraSetPos(static_cast<float>(game->stageCamStart.x), static_cast<float>(game->stageCamStart.y));
+    CameraSetPos(static_cast<float>(game->stageCamStart.x),
+                 static_cast<float>(game->stageCamStart.y));
     game->shakeX = game->shakeY = 0;
     game->envShake = {};
     game->pauseParams.time = game->superPauseParams.time = 0;

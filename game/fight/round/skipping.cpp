@@ -49,7 +49,8 @@ void RoundSkipAhead() {
     if (!GameInSceneScreen()) {
         SkipIntro();
         SkipWinPoses();
-    } else if (game->screenMode != ScreenMode::Select && game->postMatchState == PostMatchState::Show) {
+    } else if (game->screenMode != ScreenMode::Select &&
+               game->postMatchState == PostMatchState::Show) {
         game->postMatchState = PostMatchState::FadeOut;
         game->postMatchTime = 0;
     }

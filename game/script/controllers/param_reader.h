@@ -74,8 +74,8 @@ public:
     size_t List(std::string_view key, ExprWant want, std::span<Expr> values);
     size_t Velocity(std::string_view key, std::span<Expr> values);  // "n" stands for kUnsetFloat
 
-    // Ints after an optional "S" or "F", which changes `source`. Before an action, the letter of the
-    // preset source may also begin a trigger, as in "anim = stateno".
+    // Ints after an optional "S" or "F", which changes `source`. Before an action, the letter of
+    // the preset source may also begin a trigger, as in "anim = stateno".
     size_t Asset(std::string_view key, std::span<Expr> values, AssetSource& source);
     size_t Action(std::string_view key, Expr& action, AssetSource& source);
 

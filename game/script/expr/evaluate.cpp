@@ -53,8 +53,8 @@ ExprValue Fail(Player& player, std::string_view warning) {
 
 int Truncate(Player& player, ExprValue value) {
     if (value.IsFloat()) {
-        MessagePost(                   "%i Warning: expression truncated to integer:\nplayer %s (%i) in state %i: %f",
-                   game->frameCount, player.name, player.id, player.stateNo, value.AsFloat());
+        MessagePost("%i Warning: expression truncated to integer:\nplayer %s (%i) in state %i: %f",
+                    game->frameCount, player.name, player.id, player.stateNo, value.AsFloat());
     }
     return value.AsInt();
 }

@@ -53,7 +53,8 @@ constexpr GetHitItem kGetHitItems[] = {
     {"fall.kill", Field<&Player::ghFallKill>},
     {"fall.envshake.time", [](const Player& p) { return ExprValue(p.ghFallEnvShake.time); }},
     {"fall.envshake.dir", [](const Player&) { return ExprValue(0); }},  // shakes are vertical
-    {"fall.envshake.ampl", [](const Player& p) { return ExprValue(FloatToInt(p.ghFallEnvShake.ampl)); }},
+    {"fall.envshake.ampl",
+     [](const Player& p) { return ExprValue(FloatToInt(p.ghFallEnvShake.ampl)); }},
     {"fall.envshake.freq", [](const Player& p) { return ExprValue(p.ghFallEnvShake.freq); }},
     {"fall.envshake.phase", [](const Player& p) { return ExprValue(p.ghFallEnvShake.phase); }},
 };
@@ -116,7 +117,9 @@ constexpr TrigRow kRows[] = {
     {"hitover", 102, [](const Player& p) { return p.ghHitTime < 0; }},
     {"canrecover", 105,
      [](const Player& p) { return p.ghFallRecover && p.ghFallTime >= p.ghFallRecoverTime; }},
-    {"gethitvar", 180, {ReadGetHitVar},
+    {"gethitvar",
+     180,
+     {ReadGetHitVar},
      [](const TrigCall& c) { return kGetHitItems[c.node.selector].value(c.player); }},
 };
 

@@ -57,9 +57,13 @@ ExprValue TestTeamMode(const TrigCall& call) {
 int HomeSide() { return game->humanSide != 0 ? OppositeSide(game->humanSide) : 1; }
 
 constexpr TrigRow kRows[] = {
-    {"win", 109, {.read = ReadWin, .takesSuffix = true},
+    {"win",
+     109,
+     {.read = ReadWin, .takesSuffix = true},
      [](const TrigCall& c) { return EndedAsAsked(c) && HasWon(c.player); }},
-    {"lose", 110, {.read = ReadLose, .takesSuffix = true},
+    {"lose",
+     110,
+     {.read = ReadLose, .takesSuffix = true},
      [](const TrigCall& c) { return EndedAsAsked(c) && HasLost(c.player); }},
     {"winperfect", 108,
      [](const Player& p) { return RoundHasEnded() && HasWon(p) && RoundSideHasFullLife(p.side); }},

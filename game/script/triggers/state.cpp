@@ -42,7 +42,9 @@ const Player& PowerHolder(const TrigCall& call) {
 constexpr TrigRow kRows[] = {
     {"time", 0, [](const Player& p) { return p.time; }},
     {"statetime", 0, [](const Player& p) { return p.time; }},
-    {"timemod", 7, {ReadTimeMod},
+    {"timemod",
+     7,
+     {ReadTimeMod},
      [](const TrigCall& c) { return c.node.comparison.Holds(c.player.time % c.node.selector); }},
     {"stateno", 40, [](const Player& p) { return p.stateNo; }},
     {"prevstateno", 41, [](const Player& p) { return p.prevStateNo; }},

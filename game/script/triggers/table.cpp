@@ -6,9 +6,9 @@
 namespace {
 
 const std::span<const TrigRow>* const kFamilies[] = {
-    &kStateTriggers,    &kAnimationTriggers, &kPositionTriggers, &kVariableTriggers,
-    &kHitTriggers,      &kOpponentTriggers,  &kMathTriggers,     &kProjectileTriggers,
-    &kSpawnedTriggers,   &kMatchTriggers,
+    &kStateTriggers,   &kAnimationTriggers, &kPositionTriggers, &kVariableTriggers,
+    &kHitTriggers,     &kOpponentTriggers,  &kMathTriggers,     &kProjectileTriggers,
+    &kSpawnedTriggers, &kMatchTriggers,
 };
 
 template <class Predicate>

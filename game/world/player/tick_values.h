@@ -1,4 +1,5 @@
-// What controllers set for one tick only. Outside hit pause, every update starts from these defaults.
+// What controllers set for one tick only. Outside hit pause, every update starts from these
+// defaults.
 #pragma once
 
 #include "lib/gfx/blend.h"

@@ -21,8 +21,8 @@ struct OptionVars {
     bool optionsLoaded = false;
 };
 
-// Player 1's key set of each kind; player 2's is the next. The game only ever sees the default keys:
-// the configured ones are remapped to them.
+// Player 1's key set of each kind; player 2's is the next. The game only ever sees the default
+// keys: the configured ones are remapped to them.
 enum KeySetIndex : int { kKeyboardKeys = 0, kDefaultKeys = 2, kPadKeysInUse = 4, kPadKeys = 6 };
 
 struct InputVars {
