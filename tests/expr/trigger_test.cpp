@@ -157,7 +157,7 @@ TEST_F(Triggers, PositionsAndDistances) {
 
 TEST_F(Triggers, EdgeDistancesFollowTheCamera) {
     game->stageScreenBound = {10, 10};
-    game->cameraX = 100;  // the limits are 110 and 410
+    game->cameraX = game->cameraXInt = 100;  // the limits are 110 and 410
     self.zScale = 1;
     self.posX = 369.5F;
     self.tickWidth = {.edgeFront = 5, .edgeBack = 7, .playerFront = 50, .playerBack = 50};
