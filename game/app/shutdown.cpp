@@ -4,6 +4,7 @@
 #include "game/audio/cd_player.h"
 #include "game/audio/plugin_host.h"
 #include "game/host/window.h"
+#include "game/hud/fight_file.h"
 #include "game/roster/char_cache.h"
 #include "game/roster/precache.h"
 #include "game/world/game_vars.h"
@@ -58,12 +59,6 @@ void FreeCharacterInfo() {
 
 void FreeSelectData() { game->selectCells.clear(); }
 
-void FreeFightData() {
-    ResetPart(game->sysExplods);
-    ResetPart(game->explods);
-    ResetPart<FightFiles>(*game);
-}
-
 }  // namespace
 
 void GameShutdown() {
@@ -75,7 +70,7 @@ void GameShutdown() {
     RunSteps({{"Clearing player cache...", ClearCache}});
     RunSteps({{"Freeing character info...", FreeCharacterInfo}});
     if (!game->quickVS) RunSteps({{"Freeing select screen...", FreeSelectData}});
-    RunSteps({{"Freeing fight data...", FreeFightData}});
+    RunSteps({{"Freeing fight data...", FightDataFree}});
     RunSteps({{"Freeing game variables...", GameFreeVars}});
     RunSteps({{"Deinitializing input...", InputShutdown},
               {"pad...", PadRemove},

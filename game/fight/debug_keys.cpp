@@ -4,7 +4,7 @@
 #include "game/actors/services.h"
 #include "game/fight/round/round.h"
 #include "game/host/display.h"
-#include "game/hud/pause_menu.h"
+#include "game/hud/training_menu.h"
 #include "game/world/slots.h"
 #include "game/world/state_numbers.h"
 #include "lib/input/keyboard.h"

@@ -3,7 +3,7 @@
 #include "game/fight/debug_keys.h"
 #include "game/host/display.h"
 #include "game/host/frame.h"
-#include "game/hud/pause_menu.h"
+#include "game/hud/training_menu.h"
 #include "game/world/game_vars.h"
 #include "lib/input/input.h"
 #include "lib/input/keyboard.h"

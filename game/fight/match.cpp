@@ -15,16 +15,14 @@
 
 namespace {
 
-bool TakesTurns(const TeamRecord& team) { return team.listCount >= 2; }
-
 void SetRules(TeamRecord& team, const TeamRecord& other) {
-    const bool turns = TakesTurns(team) || TakesTurns(other);
+    const bool turns = TeamTakesTurns(team) || TeamTakesTurns(other);
     team.lifeMul = 1;
     team.turnsLifeBase = turns ? 125 : 0;
     team.turnsLifeRange = turns ? 275.0F : 0;
     team.turnsLifeWeight = turns ? 0.6F : 0;
     team.resetLife = !turns;
-    team.roundsToWin = TakesTurns(other) ? other.listCount : game->roundMatchWins;
+    team.roundsToWin = TeamTakesTurns(other) ? other.listCount : game->roundMatchWins;
     team.maxDrawGames = turns ? 0 : game->roundMaxDrawGames;
 }
 
@@ -45,7 +43,7 @@ TeamRecord& EvenOutLife() {
 TeamRecord& SetSurvivalRules() {
     TeamRecord& team = game->teams[game->survivalSide - 1];
     team.roundsToWin = 999999;
-    if (TakesTurns(team)) {
+    if (TeamTakesTurns(team)) {
         team.lifeMul = static_cast<float>(1 - (team.listCount - 1) * 0.1);
         team.turnsLifeBase /= team.listCount;
         team.turnsLifeRange /= static_cast<float>(team.listCount) - 0.5F;

@@ -1,8 +1,4 @@
-// What a paused match shows: the pause box, or the menu that sets up the training dummy.
+// What a paused match shows: the pause box, or the training menu while that is open.
 #pragma once
 
 void PauseMenuDraw();
-
-// Takes an input event, or 0. True when it should resume the match.
-bool TrainingMenuKey(int inputEvent);
-void TrainingMenuReset();

@@ -25,6 +25,9 @@ struct ScreenElemSets {
     std::span<const std::shared_ptr<Font>> fonts;
 };
 
+// Null for an empty slot, and for a number that is no slot.
+const Font* FontInSlot(std::span<const std::shared_ptr<Font>> fonts, int slot);
+
 // The element lives on for its display time, and is drawn with the rest of the pool. The system's
 // files must be loaded for the System forms.
 void ScreenElemSpawnFight(const ScreenElem& elem, Vec2i position);
@@ -38,3 +41,8 @@ void ScreenElemShowIn(const ScreenElem& elem, const ScreenElemSets& sets, Vec2i 
                       int layer);
 void ScreenElemShowFight(const ScreenElem& elem, Vec2i position, int layer);
 void ScreenElemShowSystem(const ScreenElem& elem, Vec2i position, int layer);
+
+// For the elements that show a value: a text element prints `text` in place of its own.
+void ScreenElemSpawnFightText(const ScreenElem& elem, std::string_view text, Vec2i position);
+void ScreenElemShowFightText(const ScreenElem& elem, std::string_view text, Vec2i position,
+                             int layer);

@@ -3,3 +3,6 @@
 
 void MatchLoadTeamFaces();
 void MatchFreeTeamFaces();
+
+// Those of a side that takes turns, unless it is the stream of opponents in survival.
+bool SideShowsTeammates(int side);

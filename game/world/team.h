@@ -63,5 +63,7 @@ inline bool IsTeamPlay(const TeamRecord& team) {
     return team.lists[0].teamMode != TeamMode::Single || team.listCount > 1;
 }
 
+inline bool TeamTakesTurns(const TeamRecord& team) { return team.listCount >= 2; }
+
 // Sides are numbered 1 and 2; tables by side are indexed 0 and 1.
 constexpr int OppositeSide(int side) { return 3 - side; }

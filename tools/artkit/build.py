@@ -4,7 +4,7 @@ from collections.abc import Callable
 from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path, PurePosixPath
 
-from . import fonts, synth
+from . import fonts, painting, synth
 from .figure import fighter
 from .formats import Files, zip_archive
 
@@ -12,6 +12,7 @@ from .formats import Files, zip_archive
 MAKERS: dict[str, Callable[[Path], Files]] = {
     ".fighter.toml": fighter.make_fighter,
     ".fnt.toml": fonts.make_font,
+    ".sff.py": painting.make_sprite_archive,
     ".snd.toml": synth.make_sound_archive,
 }
 

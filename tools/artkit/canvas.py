@@ -105,6 +105,11 @@ class Canvas:
         part.pixels = bytearray().join(self.row(row)[x : x + width] for row in range(y, y + height))
         return part
 
+    def mirrored(self) -> Canvas:
+        mirror = Canvas(self.width, self.height)
+        mirror.pixels = bytearray().join(self.row(y)[::-1] for y in range(self.height))
+        return mirror
+
     def bounds(self) -> tuple[int, int, int, int]:
         """The smallest (x, y, width, height) around the opaque pixels; one pixel when there are none."""
         rows = {y: row for y in range(self.height) if any(row := self.row(y))}

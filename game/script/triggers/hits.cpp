@@ -60,7 +60,7 @@ constexpr GetHitItem kGetHitItems[] = {
 };
 
 bool ReadGetHitVar(TrigReader& reader) {
-    const std::optional<std::string> name = TrigReadItem(reader, "gethitvar(varname)");
+    const auto name = TrigReadItem(reader, "Need to specify gethitvar(varname): %s");
     if (!name) return false;
     if (!StrTakeChar(reader.text, ')')) {
         return ErrFail("Missing closing parenthesis: %s", reader.name);

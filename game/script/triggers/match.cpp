@@ -50,7 +50,7 @@ bool ReadTeamMode(TrigReader& reader) {
 ExprValue TestTeamMode(const TrigCall& call) {
     const int index = call.player.side == 2 ? 1 : 0;
     const TeamMode mode =
-        game->teams[index].listCount >= 2 ? TeamMode::Turns : game->fightSides[index].teamMode;
+        TeamTakesTurns(game->teams[index]) ? TeamMode::Turns : game->fightSides[index].teamMode;
     return static_cast<int>(mode) == call.node.selector;
 }
 

@@ -102,8 +102,8 @@ bool TrigParseCompare(TrigReader& reader) {
     return true;
 }
 
-std::optional<std::string> TrigReadItem(TrigReader& reader, std::string_view form) {
-    if (!StrTakeChar(reader.text, '(')) return ErrFail("Need to specify %s: %s", form, reader.name);
+std::optional<std::string> TrigReadItem(TrigReader& reader, std::string_view noBracketError) {
+    if (!StrTakeChar(reader.text, '(')) return ErrFail(noBracketError, reader.name);
     reader.text = StrTrimLeft(reader.text);
     const std::string_view item = TrigTakeWord(reader.text, ".");
     if (reader.text.empty()) return ErrFail("Missing closing parenthesis: %s", reader.name);

@@ -37,9 +37,8 @@ std::optional<int> TrigReadNumber(TrigReader& reader);
 // "5", ">= 2", "[1,4)" and the like, of plain ints. False, with nothing read, when there is none.
 bool TrigParseCompare(TrigReader& reader);
 
-// "(item", in lower case, where `form` shows the user how it should have been written. Leaves the
-// closing bracket to be read.
-std::optional<std::string> TrigReadItem(TrigReader& reader, std::string_view form);
+// "(item", in lower case. Leaves the closing bracket to be read.
+std::optional<std::string> TrigReadItem(TrigReader& reader, std::string_view noBracketError);
 
 // The selector of kTrigAxis.
 enum class TrigAxis { X, Y, Z };

@@ -13,7 +13,7 @@ ExprValue Variable(const TrigCall& call, const Variables& variables, int index,
 }
 
 bool ReadConst(TrigReader& reader) {
-    const std::optional<std::string> name = TrigReadItem(reader, "const(varname)");
+    const auto name = TrigReadItem(reader, "Need to specify const(varname): %s");
     if (!name) return false;
     const Cnst* constant = CnstFind(*name);
     if (!constant) return ErrFail("Invalid cnstname %s in: %s", *name, reader.name);
@@ -29,7 +29,7 @@ ExprValue Const(const TrigCall& call) {
 
 // The name is reserved, but a stage has no variables.
 bool RejectStageVar(TrigReader& reader) {
-    const std::optional<std::string> name = TrigReadItem(reader, "stagevar(varname)");
+    const auto name = TrigReadItem(reader, "Need to specify stagevar(varname): %s");
     if (name) ErrFail("Invalid varname %s in: %s", *name, reader.name);
     return false;
 }

@@ -21,6 +21,14 @@ struct OptionVars {
     bool optionsLoaded = false;
 };
 
+// The dummy's own settings are in its player record.
+struct TrainingMenuVars {
+    bool trainMenuOpen = false;
+    int trainPage = 0;  // a DummyControl
+    int trainRow = 0;
+    int trainValue = 0;  // of the selected row
+};
+
 // Player 1's key set of each kind; player 2's is the next. The game only ever sees the default
 // keys: the configured ones are remapped to them.
 enum KeySetIndex : int { kKeyboardKeys = 0, kDefaultKeys = 2, kPadKeysInUse = 4, kPadKeys = 6 };

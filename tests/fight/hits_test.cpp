@@ -1,0 +1,245 @@
+#include <gmock/gmock.h>
+
+#include "game/actors/projectiles.h"
+#include "lib/base/format.h"
+#include "tests/support/arena.h"
+
+namespace {
+
+Fighter Striker(std::string_view keys, std::string_view statedefKeys = "") {
+    return {
+        AttackState(200, "HitDef",
+                    Format("%s\nattr = S, NA\ndamage = 100, 10\npausetime = 3, 4\nguardflag = M\n"
+                           "ground.hittime = 6\nground.velocity = -4",
+                           keys),
+                    statedefKeys)};
+}
+
+Fighter Shooter(std::string_view keys) {
+    return {AttackState(200, "Projectile",
+                        Format("%s\nattr = S, SP\nprojanim = 300\nvelocity = 2\ndamage = 50\n"
+                               "ground.hittime = 30",
+                               keys))};
+}
+
+void Attack(int slot) {
+    Enter(slot, 200);
+    Tick();
+}
+
+}  // namespace
+
+TEST(Hit, LandsOncePausesBothAndTakesLifeInTheNextTick) {
+    const Arena arena({Striker("getpower = 30\ngivepower = 7"), {}});
+    Arena::Start();
+    P(2).defenceMul = 0.5F;
+    P(2).consts.defence = 200;
+    Attack(1);
+    EXPECT_EQ(P(2).stateNo, 5000);
+    EXPECT_EQ(P(2).life, 1000);
+    EXPECT_EQ(P(2).ghXVel, 4);
+    EXPECT_EQ(P(1).moveContact, MoveContact::Hit);
+    EXPECT_EQ(P(1).power, 30);
+    EXPECT_EQ(P(2).power, 7);
+
+    Tick();
+    EXPECT_EQ(P(2).life, 950);
+    // A pause time of 3 holds the attacker for two ticks.
+    Tick();
+    EXPECT_EQ(P(1).time, 1);
+    Tick();
+    EXPECT_EQ(P(1).time, 2);
+
+    // The hit time of 6 starts to run in the last of 4 shaking ticks, and is over below 0.
+    EXPECT_EQ(3 + TickUntil([] { return P(2).stateNo == 0; }), 11);
+    EXPECT_EQ(P(2).life, 950);
+    EXPECT_EQ(Messages(), "");
+}
+
+TEST(Hit, IsGuardedAtTheRightHeightOnly) {
+    const struct {
+        const char* guardFlag;
+        bool crouch;
+        int stateNo, life;
+    } kCases[] = {{"H", false, 150, 990},
+                  {"L", false, 5000, 900},
+                  {"L", true, 152, 990},
+                  {"H", true, 5010, 900}};
+    for (const auto& expected : kCases) {
+        const Arena arena({Striker(Format("guardflag = %s", expected.guardFlag)), {}});
+        Arena::Start();
+        if (expected.crouch) Hold(2, kBtnDown);
+        Tick(2);
+        Hold(2, kBtnBack);
+        P(1).moveType = MoveType::Attack;
+        Attack(1);
+        EXPECT_EQ(P(2).stateNo, expected.stateNo) << expected.guardFlag;
+        Tick();
+        EXPECT_EQ(P(2).life, expected.life);
+    }
+}
+
+TEST(Hit, TradesByPriority) {
+    const struct {
+        const char *first, *second;
+        int life1, life2;
+    } kCases[] = {
+        {"4, Hit", "4, Hit", 900, 900},     {"5, Miss", "4, Hit", 1000, 900},
+        {"4, Miss", "4, Hit", 900, 1000},   {"4, Hit", "4, Dodge", 1000, 1000},
+        {"4, Miss", "4, Miss", 1000, 1000},
+    };
+    for (const auto& expected : kCases) {
+        const Arena arena({Striker(Format("priority = %s", expected.first)),
+                           Striker(Format("priority = %s", expected.second))});
+        Arena::Start();
+        Enter(2, 200);
+        Attack(1);
+        Tick();
+        EXPECT_EQ(P(1).life, expected.life1) << expected.first << " / " << expected.second;
+        EXPECT_EQ(P(2).life, expected.life2) << expected.first << " / " << expected.second;
+    }
+}
+
+TEST(Hit, KnocksOutAlikeInBothDirectionsUnlessItMustNotKill) {
+    for (const int attacker : {1, 2}) {
+        const Arena arena({Striker(""), Striker("")});
+        Arena::Start();
+        Player& victim = P(3 - attacker);
+        victim.life = 100;
+        Attack(attacker);
+        EXPECT_FLOAT_EQ(victim.ghXVel, (4 * 0.66F + 2.5F) * static_cast<float>(P(attacker).facing));
+        EXPECT_EQ(victim.ghYVel, -6);
+        Tick();
+        EXPECT_FALSE(victim.alive);
+    }
+    const Arena arena({Striker("kill = 0"), {}});
+    Arena::Start();
+    P(2).life = 60;
+    Attack(1);
+    Tick();
+    EXPECT_EQ(P(2).life, 1);
+}
+
+TEST(Hit, ThrowsIntoTheAttackersStatesAndBindsForATime) {
+    Fighter thrower = Striker("attr = S, NT\npausetime = 0, 0\np1stateno = 810\np2stateno = 820");
+    thrower.states += AttackState(810, "TargetBind", "time = 3\npos = 15, -25") +
+                      "[Statedef 820]\ntype = A\nmovetype = H\n"
+                      "[State ]\ntype = SelfState\ntrigger1 = time = 6\nvalue = 0\n";
+    const Arena arena({thrower, {}});
+    Arena::Start();
+    Attack(1);
+    EXPECT_EQ(P(1).stateNo, 810);
+    EXPECT_EQ(P(2).stateNo, 820);
+    EXPECT_EQ(P(2).customStateOwner, 1);
+
+    P(1).consts.groundFront = P(2).consts.airFront = 0;  // no pushing apart
+    Tick(3);
+    EXPECT_EQ(P(2).posX, 155);
+    EXPECT_EQ(P(2).posY, -25);
+    EXPECT_EQ(P(2).boundBy, &P(1));
+    Tick();
+    EXPECT_EQ(P(2).boundBy, nullptr);
+    Tick(3);
+    EXPECT_EQ(P(2).customStates, nullptr);
+}
+
+TEST(Hit, IsCaughtByAReversalOfItsAttribute) {
+    for (const std::string attr : {"S, NA", "C, NA"}) {
+        const Arena arena(
+            {Striker(""),
+             {AttackState(200, "ReversalDef",
+                          "pausetime = 2, 5\np1stateno = 9999\nreversal.attr = " + attr)}});
+        Arena::Start();
+        Enter(2, 200);
+        Attack(1);
+        const bool caught = attr == "S, NA";
+        EXPECT_EQ(P(1).moveContact, caught ? MoveContact::Reversed : MoveContact::Hit);
+        EXPECT_EQ(P(2).stateNo, caught ? 9999 : 5000);
+        Tick();
+        EXPECT_EQ(P(2).life, caught ? 1000 : 900);
+        EXPECT_EQ(P(1).hitPauseTime, caught ? 4 : 2);
+    }
+}
+
+TEST(Hit, IsOverriddenOrShutOut) {
+    const Fighter armoured{
+        AttackState(300, "HitOverride", "attr = SCA, AA\nstateno = 9999\ntime = 5")};
+    for (const bool changesState : {false, true}) {
+        const Arena arena({Striker(changesState ? "p2stateno = 0" : ""), armoured});
+        Arena::Start();
+        Enter(2, 300);
+        Attack(1);
+        EXPECT_EQ(P(2).stateNo, changesState ? 300 : 9999);
+        EXPECT_EQ(P(1).moveContact, changesState ? MoveContact::None : MoveContact::Hit);
+        EXPECT_EQ(P(1).targets.Used(), 0);
+    }
+}
+
+TEST(Hit, StopsWhenTheJugglePointsRunOut) {
+    const Arena arena({Striker("fall = 1\npausetime = 0, 0\nair.hittime = 99", "juggle = 4"), {}});
+    Arena::Start();
+    for (int attack = 0; attack < 4; ++attack) Attack(1);
+    EXPECT_EQ(P(2).life, 800);  // 10 points pay for two hits of 4
+    EXPECT_EQ(game->comboInfo[0].shownCount, 2);
+}
+
+TEST(Hit, InTheCornerPushesTheAttackerBack) {
+    const Arena arena({Striker("pausetime = 0, 0\nground.cornerpush.veloff = -4"), {}});
+    Arena::Start();
+    P(1).posX = 280;
+    P(2).posX = 310;
+    Attack(1);
+    Tick(8);
+    EXPECT_NEAR(P(1).posX, 280 - 4 - 2.8 - 1.96 - 1.372, 0.001);
+}
+
+TEST(Push, SeparatesBodiesButLetsAJumperPass) {
+    const Arena arena({{}, {}});
+    Arena::Start();
+    P(2).posX = 154;
+    Tick();
+    EXPECT_EQ(P(1).posX, 137);
+    EXPECT_EQ(P(2).posX, 157);
+
+    P(1).consts.height = 30;
+    P(2).posX = 140;
+    P(2).posY = -31;
+    Tick();
+    EXPECT_EQ(P(2).posX, 140);
+}
+
+TEST(Projectile, HitsAsOftenAsItHasHits) {
+    const Arena arena({Shooter("projhits = 2\nprojmisstime = 3\nprojid = 7"), {}});
+    Arena::Start();
+    Attack(1);
+    // From x 140 at 2 a tick, until its front at +2 meets the body at 170.
+    EXPECT_EQ(1 + TickUntil([] { return P(2).stateNo == 5000; }), 14);
+    EXPECT_EQ(P(1).projContactId, 7);
+    EXPECT_EQ(TickUntil([] { return ProjCount(P(1).projectiles) == 0; }), 3);
+    Tick();
+    EXPECT_EQ(P(2).life, 900);
+}
+
+TEST(Projectile, ClashesByPriority) {
+    for (const int priority : {1, 2}) {
+        const Arena arena({Shooter(Format("projpriority = %i", priority)), Shooter("")});
+        Arena::Start();
+        Enter(2, 200);
+        Attack(1);
+        TickUntil([] { return ProjCount(P(2).projectiles) == 0; });
+        EXPECT_EQ(P(2).projContactKind, ProjContact::Cancelled);
+        EXPECT_EQ(ProjCount(P(1).projectiles), priority - 1);
+        Tick(20);
+        EXPECT_EQ(P(1).life, 1000);
+        EXPECT_EQ(P(2).life, priority == 1 ? 1000 : 950);
+    }
+}
+
+TEST(Projectile, IsStruckDownByAnAttackWithThePFlag) {
+    const Arena arena({Shooter(""), Striker("hitflag = P")});
+    Arena::Start();
+    Enter(2, 200);
+    Attack(1);
+    EXPECT_EQ(ProjCount(P(1).projectiles), 0);
+    EXPECT_FALSE(P(2).hitDef.active);
+}

@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+
+#include "game/actors/helpers.h"
+#include "lib/base/format.h"
+#include "tests/support/arena.h"
+
+TEST(PlayerTick, WalksCrouchesAndJumpsWithoutCommands) {
+    const Arena arena({{}, {}});
+    Arena::Start();
+    Hold(1, kBtnBack);
+    Tick(5);
+    EXPECT_EQ(P(1).posX, 130);
+    Release(1, kBtnBack);
+    Hold(1, kBtnDown);
+    Tick(2);
+    EXPECT_EQ(P(1).stateNo, 11);
+    Release(1, kBtnDown);
+    Tick();
+    EXPECT_EQ(P(1).stateNo, 0);
+
+    // At -5 with gravity 0.5 the body is back on the floor after 21 moves, and lands in that tick.
+    Hold(1, kBtnUp);
+    Tick();
+    Release(1, kBtnUp);
+    EXPECT_EQ(1 + TickUntil([] { return P(1).stateNo == 0; }), 21);
+    EXPECT_EQ(P(1).posY, 0);
+}
+
+TEST(PlayerTick, APauseHoldsAllButWhoeverHasMoveTime) {
+    for (const char* type : {"Pause", "SuperPause"}) {
+        const Arena arena({{AttackState(200, type, "time = 8\nmovetime = 3")}, {}});
+        Arena::Start();
+        Enter(1, 200);
+        Tick();
+        const int otherTime = P(2).time;
+        const int timer = game->roundTimer;
+        Tick(8);
+        EXPECT_EQ(P(1).time, 1 + 3) << type;
+        EXPECT_EQ(P(2).time, otherTime);
+        EXPECT_EQ(game->roundTimer, timer);
+        Tick();
+        EXPECT_EQ(P(2).time, otherTime + 1);
+    }
+}
+
+TEST(PlayerTick, EndlessStateChangesAreReported) {
+    const char* kLoops[] = {
+        "[Statedef 200]\n[State ]\ntype = ChangeState\ntrigger1 = 1\nvalue = 200\n",
+        "[Statedef 200]\n[State ]\ntype = ChangeState\ntrigger1 = 1\nvalue = 52\n"
+        "[Statedef 52]\nphysics = A\n[State ]\ntype = Null\ntrigger1 = 1\n",
+        "[Statedef 200]\n[State ]\ntype = ChangeState\ntrigger1 = 1\nvalue = 140\n"
+        "[Statedef 140]\ntype = L\n[State ]\ntype = Null\ntrigger1 = 1\n",
+    };
+    for (const char* states : kLoops) {
+        const Arena arena({{states}, {}});
+        Arena::Start();
+        Enter(1, 200);
+        EXPECT_EXIT(Tick(), testing::ExitedWithCode(1),
+                    "stuck in loop \\(stopped after 2500 loops\\)");
+    }
+}
+
+TEST(PlayerTick, AHelperRunsAtOnceAndWhatItLeavesOutlivesIt) {
+    std::string states = AttackState(200, "Helper", "stateno = 300") + "[Statedef 300]\n";
+    for (const char* controller : {"Explod\nanim = 0\nbindtime = -1\nremovetime = -1\nownpal = 0",
+                                   "Projectile\nprojanim = 300", "Helper\nstateno = 9999",
+                                   "DestroySelf", "ChangeAnim\nvalue = 200"}) {
+        FormatTo(states, "[State ]\ntrigger1 = 1\ntype = %s\n", controller);
+    }
+    const Arena arena({{states}, {}});
+    Arena::Start();
+    game->skipDraw = false;
+    Enter(1, 200);
+    Tick();
+    EXPECT_EQ(HelperCount(P(1), kAnyHelperId), 1);
+    EXPECT_EQ(P(6).time, 1);
+    Tick(5);
+    EXPECT_EQ(game->explods.used, 1);
+    EXPECT_EQ(P(1).projectiles.items.Used(), 1);
+}
+
+TEST(PlayerTick, HelpersThatKeepReplacingEachOtherDoNotHangTheTick) {
+    const Arena arena({{AttackState(200, "Helper", "stateno = 300") +
+                        "[Statedef 300]\n[State ]\ntype = Helper\ntrigger1 = 1\nstateno = 300\n"
+                        "[State ]\ntype = DestroySelf\ntrigger1 = 1\n"},
+                       {}});
+    Arena::Start();
+    Enter(1, 200);
+    Tick(2);
+    EXPECT_EQ(HelperCount(P(1), kAnyHelperId), 1);
+}
