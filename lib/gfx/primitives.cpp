@@ -34,11 +34,7 @@ void Outline(int x1, int y1, int x2, int y2, Rgb565 color, Mix mix) {
 
 void VBufClear(Rgb565 color) { VBufFill(0, 0, INT_MAX, INT_MAX, color); }
 
-void VBufPutPixel(int x, int y, Rgb565 color) { VBufFill(x, y, x, y, color); }
 void VBufInvertPixel(int x, int y) { Fill(x, y, x, y, kBlack, InvertMix{}); }
-
-void VBufHLine(int x1, int x2, int y, Rgb565 color) { VBufFill(x1, y, x2, y, color); }
-void VBufVLine(int x, int y1, int y2, Rgb565 color) { VBufFill(x, y1, x, y2, color); }
 
 void VBufRect(int x1, int y1, int x2, int y2, Rgb565 color) {
     Outline(x1, y1, x2, y2, color, ReplaceMix{});
@@ -58,10 +54,6 @@ void VBufFill(int x1, int y1, int x2, int y2, Rgb565 color) {
 
 void VBufFillAdd(int x1, int y1, int x2, int y2, Rgb565 color) {
     Fill(x1, y1, x2, y2, color, AddMix{});
-}
-
-void VBufFillSub(int x1, int y1, int x2, int y2, Rgb565 color) {
-    Fill(x1, y1, x2, y2, color, SubMix{});
 }
 
 void VBufFillAddHalf(int x1, int y1, int x2, int y2, Rgb565 color) {

@@ -1,5 +1,5 @@
-// Pixels, lines and rectangles on the current page. Ends and corners are inclusive and may come in
-// any order. Every colour passes through the global palette effect.
+// Rectangles on the current page. Corners are inclusive and may come in any order.
+// Every colour passes through the global palette effect.
 #pragma once
 
 #include "lib/gfx/color.h"
@@ -7,11 +7,7 @@
 // Fills the clip rectangle.
 void VBufClear(Rgb565 color);
 
-void VBufPutPixel(int x, int y, Rgb565 color);
 void VBufInvertPixel(int x, int y);
-
-void VBufHLine(int x1, int x2, int y, Rgb565 color);
-void VBufVLine(int x, int y1, int y2, Rgb565 color);
 
 // Outlines. The blended ones reach each corner twice.
 void VBufRect(int x1, int y1, int x2, int y2, Rgb565 color);
@@ -20,7 +16,6 @@ void VBufRectSub(int x1, int y1, int x2, int y2, Rgb565 color);
 
 void VBufFill(int x1, int y1, int x2, int y2, Rgb565 color);
 void VBufFillAdd(int x1, int y1, int x2, int y2, Rgb565 color);
-void VBufFillSub(int x1, int y1, int x2, int y2, Rgb565 color);
 
 // Halves what the page holds, then adds the colour.
 void VBufFillAddHalf(int x1, int y1, int x2, int y2, Rgb565 color);

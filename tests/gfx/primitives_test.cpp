@@ -27,10 +27,10 @@ TEST(Primitives, ShapesStopAtTheClip) {
     VBufSetClip(1, 0, 6, 3);
     VBufClear(TestColor(1));
     VBufRect(5, 2, -3, 0, TestColor(2));
-    VBufHLine(INT_MAX, 4, 3, TestColor(3));
-    VBufVLine(2, INT_MIN, INT_MAX, TestColor(4));
-    VBufPutPixel(0, 0, TestColor(5));
-    VBufPutPixel(6, 0, TestColor(5));
+    VBufFill(INT_MAX, 3, 4, 3, TestColor(3));
+    VBufFill(2, INT_MIN, 2, INT_MAX, TestColor(4));
+    VBufFill(0, 0, 0, 0, TestColor(5));
+    VBufFill(6, 0, 6, 0, TestColor(5));
     EXPECT_EQ(Picture(page), (Rows{".242225", ".141121", ".242221", ".141333", "......."}));
 }
 
@@ -41,7 +41,6 @@ TEST(Primitives, BlendsWorkPerChannel) {
         Rgb565 side;
     } kCases[] = {
         {VBufFillAdd, Rgb565FromUnits(31, 43, 11), Rgb565FromUnits(31, 43, 11)},
-        {VBufFillSub, Rgb565FromUnits(21, 23, 0), Rgb565FromUnits(21, 23, 0)},
         {VBufFillAddHalf, Rgb565FromUnits(22, 26, 9), Rgb565FromUnits(22, 26, 9)},
         {VBufRectAdd, Rgb565FromUnits(31, 53, 19), Rgb565FromUnits(31, 43, 11)},
         {VBufRectSub, Rgb565FromUnits(13, 13, 0), Rgb565FromUnits(21, 23, 0)},
