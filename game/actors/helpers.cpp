@@ -5,6 +5,7 @@
 #include "game/actors/after_images.h"
 #include "game/actors/lifecycle.h"
 #include "game/actors/placement.h"
+#include "game/actors/relations.h"
 #include "game/actors/services.h"
 #include "game/actors/unlink.h"
 #include "game/world/slots.h"
@@ -70,15 +71,6 @@ void TakeInput(Player& helper, const Player& parent, bool keyCtrl) {
     helper.cmdBuffer = parent.cmdBuffer;
 }
 
-void Place(Player& helper, const Player& parent, const HelperSetup& setup) {
-    const PosOrigin origin = PosTypeOrigin(setup.posType, parent, setup.p2);
-    helper.posX = static_cast<float>(origin.position.x + setup.offset.x * origin.facing);
-    helper.posY = static_cast<float>(origin.position.y + setup.offset.y);
-    helper.posZ = parent.posZ;
-    helper.facing = setup.reverseFacing ? -origin.facing : origin.facing;
-    BtnSetFacing(helper.buttonQueue, helper.facing == -1);
-}
-
 bool IsFamilyHelper(const Player& other, const Player& player, int id) {
     return other.root == &PlayerRootOrSelf(player) && (id == kAnyHelperId || other.helperId == id);
 }
@@ -108,16 +100,23 @@ Player* HelperSpawn(Player& parent, const HelperSetup& setup) {
     PlayerResetTickValues(helper);
     PlayerChangeState(helper, setup.stateNo);
     TakeInput(helper, parent, setup.keyCtrl);
-    Place(helper, parent, setup);
 
-    helper.pauseMoveTime = setup.pauseMoveTime;
-    helper.superMoveTime = setup.superMoveTime;
     helper.hitByMask1 = 0;
     helper.hitByTime1 = 1;
-    helper.p2 = PlayerFindP2(helper);
     game->slotAlive[helper.playerNo] = true;
     game->helperCreated = true;
     return &helper;
+}
+
+void HelperPlace(Player& helper, const HelperPlacement& placement) {
+    const Player& parent = *helper.parent;
+    const PosOrigin origin = PosTypeOrigin(placement.posType, parent, PlayerP2(parent));
+    helper.posX = origin.position.x + placement.offset.x * origin.facing;
+    helper.posY = origin.position.y + placement.offset.y;
+    helper.posZ = parent.posZ;
+    helper.facing = placement.reverseFacing ? -origin.facing : origin.facing;
+    BtnSetFacing(helper.buttonQueue, helper.facing == -1);
+    helper.p2 = PlayerFindP2(helper);
 }
 
 void HelperDestroy(Player& player) {

@@ -14,14 +14,12 @@ struct HelperSetup {
     int stateNo = 0;
     bool keyCtrl = false;
     bool ownPal = false;
+};
 
+struct HelperPlacement {
     PosType posType = PosType::P1;
-    const Player* p2 = nullptr;
-    Vec2i offset;
+    Vec2f offset;
     bool reverseFacing = false;
-
-    int pauseMoveTime = 0;
-    int superMoveTime = 0;
 };
 
 // The record that the parent's next helper would take; null when all are in use.
@@ -29,6 +27,10 @@ Player* HelperFreeRecord(const Player& parent);
 
 // The helper runs its first state in the current tick. Null when no record is free.
 Player* HelperSpawn(Player& parent, const HelperSetup& setup);
+
+// Completes a new helper. A step of its own, because a position that is worked out from "numhelper"
+// counts the new one.
+void HelperPlace(Player& helper, const HelperPlacement& placement);
 
 // Ignores a team member. A helper that destroys itself can safely finish its tick.
 void HelperDestroy(Player& player);

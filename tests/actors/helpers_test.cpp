@@ -19,6 +19,7 @@ protected:
 
 TEST_F(Helpers, ArePlacedByTheirPositionType) {
     game->cameraXInt = 30;
+    p2->p2 = p1;
     const struct {
         PosType type;
         float x;
@@ -28,7 +29,7 @@ TEST_F(Helpers, ArePlacedByTheirPositionType) {
         {PosType::Back, 345, -1}, {PosType::Left, 35, 1}, {PosType::Right, 355, 1},
     };
     for (const auto& c : kCases) {
-        Player& helper = Spawn(*p2, {.posType = c.type, .p2 = p1, .offset = {5, 0}});
+        Player& helper = Spawn(*p2, {}, {.posType = c.type, .offset = {5, 0}});
         EXPECT_EQ(helper.posX, c.x);
         EXPECT_EQ(helper.facing, c.facing);
         HelperDestroy(helper);

@@ -18,7 +18,7 @@ using Outcome = DuelTest;
 
 TEST_F(Queries, P2IsTheNearestLiveFighterButTargetsComeFirst) {
     Player& p4 = Enter(4, *blue, 160);
-    Spawn(*p2, {.offset = {70, 0}});
+    Spawn(*p2, {}, {.offset = {70, 0}});
     EXPECT_EQ(PlayerFindP2(*p1), &p4);
 
     AddTarget(*p1, *p2);
@@ -30,7 +30,7 @@ TEST_F(Queries, P2IsTheNearestLiveFighterButTargetsComeFirst) {
     EXPECT_EQ(PlayerFindP2(*p1), p2);
     p2->time = 1;
     EXPECT_EQ(PlayerFindP2(*p1), &p4);
-    const Player& fighter = Spawn(*p2, {.type = HelperType::Player, .offset = {60, 0}});
+    const Player& fighter = Spawn(*p2, {.type = HelperType::Player}, {.offset = {60, 0}});
     EXPECT_EQ(PlayerFindP2(*p1), &fighter);
 }
 

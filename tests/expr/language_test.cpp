@@ -51,6 +51,8 @@ TEST_F(Language, Arithmetic) {
 TEST_F(Language, ArithmeticIsDefinedForEveryValue) {
     Expect({
         {"2147483647 + 1", INT_MIN},
+        {"999999999999", INT_MAX},
+        {"-999999999999", INT_MIN},
         {"-2147483648 / -1", INT_MIN},
         {"-2147483648 % -1", 0},
         {"-(-2147483648)", INT_MIN},

@@ -19,6 +19,8 @@ TEST(Controllers, Helper) {
         {"Helper | postype = p2 | pos = 10, -5 | facing = -1 | helpertype = player",
          THEN(made().posX == 200 && made().posY == -5 && made().facing == 1 &&
               made().helperType == HelperType::Player)},
+        {"Helper | id = 7 | pos = numhelper(7) * 20, -.5",
+         THEN(made().posX == 130 && made().posY == -0.5F)},
         {"Helper | size.xscale = .5 | size.air.front = 9 | size.head.pos = 1 | size.mid.pos = 2, 3",
          THEN(made().consts.xScale == 0.5F && made().consts.airFront == 9 &&
               made().consts.airBack == 3 && made().consts.headPosX == 1 &&

@@ -168,6 +168,20 @@ TEST_F(States, TooManyControllersEndTheProgramOnEntry) {
                 "state 201 can only have max of 512 controllers");
 }
 
+TEST(Controllers, SloppyValuesThatStillLoad) {
+    ExpectOutcomes({
+        {"Width | value = 5, 6, 7", THEN(P1().tickWidth.playerBack == 6)},
+        {"Width | edge = 5, 6)",
+         THEN(P1().tickWidth.edgeFront == 5 && P1().tickWidth.edgeBack == 0)},
+        {"VarRandom | v = 0 | range = 4, 4,", THEN(P1().intVars[0] == 4)},
+        {"AngleDraw | scale = 2, 3, junk", THEN(P1().drawScaleY == 3)},
+        {"NotHitBy | time = 3", THEN(P1().hitByMask1 == kAttrAll && P1().hitByTime1 == 3)},
+        {"HitDef | damage = 5, | pausetime = | attr = s , na x | damage = 9",
+         THEN(P1().hitDef.damage == 5 && P1().hitDef.attr == 9)},
+        {"VarSet | VAR (2) is = 7", THEN(P1().intVars[2] == 7)},
+    });
+}
+
 TEST_F(States, FaultyStatedefsAreRefused) {
     EXPECT_EQ(LoadError("[Data]"), "Need at least one statedef");
     const std::string null = Controllers("Null");
@@ -200,6 +214,7 @@ TEST_F(States, FaultyControllersAreTracedToTheirKey) {
         {"HitBy | value = SX", "Invalid attr: SX"},
         {"HitFallSet | velocity = 1, 2, 3", "\nError parsing velocity"},
         {"BindToTarget | pos = 1, 2, Knee", "Invalid bind position: Knee"},
+        {"TargetBind | pos = 1, oops", "Invalid trigger: oops\nError parsing pos"},
         {"VarSet | v = 1", "\nError parsing value"},
         {"VarSet | var 1 = 2", "\nError parsing var"},
         {"VarSet | fvar(1)", "\nError parsing fvar"},

@@ -74,9 +74,11 @@ struct Duel {
         return player;
     }
 
-    static Player& Spawn(Player& parent, HelperSetup setup = {}) {
+    static Player& Spawn(Player& parent, HelperSetup setup = {}, const HelperPlacement& at = {}) {
         setup.consts = parent.consts;
-        return *HelperSpawn(parent, setup);
+        Player& helper = *HelperSpawn(parent, setup);
+        HelperPlace(helper, at);
+        return helper;
     }
 
     static TargetEntry& AddTarget(Player& attacker, Player& victim) {

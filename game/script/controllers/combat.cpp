@@ -80,7 +80,7 @@ SCtrlEffect ReversalDef(ParamReader& in) {
 template <int FlippedBits>
 SCtrlEffect HitBy(ParamReader& in) {
     const bool secondSlot = !in.Has("value") && in.Has("value2");
-    const int attr = in.HitAttr(in.Required(secondSlot ? "value2" : "value")).value_or(0);
+    const int attr = in.HitAttr(secondSlot ? "value2" : "value").value_or(0);
     const Expr time = in.Int("time", 1);
     return [=](Player& player) {
         (secondSlot ? player.hitByMask2 : player.hitByMask1) = attr ^ FlippedBits;

@@ -45,8 +45,9 @@ SCtrlEffect SelfState(ParamReader& in) {
     return [change = StateChange(in)](Player& player) {
         PlayerReturnToOwnStates(player);
         player.anim.set = player.charData->anims.get();
-        if (player.anim.actionSlot >= player.anim.set->actions.Used())
+        if (player.anim.actionSlot >= player.anim.set->actions.Used()) {
             PlayerChangeAnimOwn(player, 0);
+        }
 
         constexpr Limit kLimit{0, 0, "attempted to selfstate to negative state"};
         PlayerChangeState(player, EvalChecked(player, change.state, kLimit));

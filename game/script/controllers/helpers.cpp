@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "game/actors/helpers.h"
-#include "game/actors/relations.h"
 #include "game/script/controllers/effect_params.h"
 #include "game/script/controllers/evaluate.h"
 #include "game/script/controllers/families.h"
@@ -89,27 +88,31 @@ HelperBlock HelperRead(ParamReader& in) {
     return block;
 }
 
-void HelperNew(Player& parent, const HelperBlock& block) {
-    if (!HelperFreeRecord(parent)) return;
-    HelperSetup setup{.type = block.type,
-                      .name = block.name,
-                      .consts = parent.consts,
-                      .posType = block.posType,
-                      .p2 = PlayerP2(parent)};
+HelperSetup EvalSetup(Player& parent, const HelperBlock& block) {
+    HelperSetup setup{.type = block.type, .name = block.name, .consts = parent.consts};
     setup.ownPal = EvalFlag(parent, block.ownPal);
-    for (const auto& own : block.scales)
-        setup.consts.*own.constant = ExprEvalFloat(parent, own.value);
-    for (const auto& own : block.sizes) setup.consts.*own.constant = ExprEvalInt(parent, own.value);
+    for (const auto& [constant, value] : block.scales) {
+        setup.consts.*constant = ExprEvalFloat(parent, value);
+    }
+    for (const auto& [constant, value] : block.sizes) {
+        setup.consts.*constant = ExprEvalInt(parent, value);
+    }
     setup.stateNo = EvalChecked(parent, block.stateNo, {0, 0, "illegal helper stateno"});
     setup.keyCtrl = EvalFlag(parent, block.keyCtrl);
     setup.id = EvalChecked(parent, block.id, {0, 0, "negative helper ID"});
-    setup.offset = {ExprEvalIntQuiet(parent, block.pos[0]), ExprEvalIntQuiet(parent, block.pos[1])};
-    setup.reverseFacing = ExprEvalInt(parent, block.facing) == -1;
-    setup.pauseMoveTime =
+    return setup;
+}
+
+void HelperNew(Player& parent, const HelperBlock& block) {
+    if (!HelperFreeRecord(parent)) return;
+    Player& helper = *HelperSpawn(parent, EvalSetup(parent, block));
+    HelperPlace(helper, {.posType = block.posType,
+                         .offset = EvalFloats(parent, block.pos),
+                         .reverseFacing = ExprEvalInt(parent, block.facing) == -1});
+    helper.pauseMoveTime =
         EvalChecked(parent, block.pauseMoveTime, {0, 0, "illegal helper pausemovetime"});
-    setup.superMoveTime =
+    helper.superMoveTime =
         EvalChecked(parent, block.superMoveTime, {0, 0, "illegal helper supermovetime"});
-    HelperSpawn(parent, setup);
 }
 
 SCtrlEffect Helper(ParamReader& in) {
@@ -120,7 +123,7 @@ SCtrlEffect BindTo(ParamReader& in, Player* (*findTarget)(const Player&),
                    std::string_view noTarget) {
     const Expr time = in.Int("time", 1);
     const Expr facing = in.Int("facing");
-    const ExprTriple pos = in.Floats("pos", {0.0F, 0.0F, 0.0F});
+    const ExprTriple pos = in.Floats("pos", {0.0F, 0.0F, 0.0F}, Surplus::Ignored);
     return [=](Player& player) {
         if (!player.isHelper) return;
         const Player* target = findTarget(player);

@@ -6,16 +6,16 @@ namespace {
 
 void Store(Player& player, const HitKey& row, const HitValue& value, HitDefRun& hit) {
     if (const auto* field = std::get_if<float HitDefRun::*>(&row.field)) {
-        hit.** field = ExprEvalFloat(player, value.expr);
+        hit.*(*field) = ExprEvalFloat(player, value.expr);
         return;
     }
     // A default may be a fraction of another value, which is no fault of the character's.
     const auto evaluate = value.given ? ExprEvalInt : ExprEvalIntQuiet;
     const int number = LimitApply(player, evaluate(player, value.expr), row.limit);
     if (const auto* field = std::get_if<int HitDefRun::*>(&row.field)) {
-        hit.** field = number;
+        hit.*(*field) = number;
     } else if (const auto* flag = std::get_if<bool HitDefRun::*>(&row.field)) {
-        hit.** flag = number != 0;
+        hit.*(*flag) = number != 0;
     } else {
         std::get<HitSetter>(row.field)(hit, number);
     }
@@ -32,8 +32,9 @@ int ScaleDamage(int damage, float attackMul) {
 HitDefRun HitDefActivate(const HitDefParams& params, Player& player, int guardDist) {
     HitDefRun hit = params.fixed;
     const auto table = HitKeyTable();
-    for (size_t row = 0; row < table.size(); ++row)
+    for (size_t row = 0; row < table.size(); ++row) {
         Store(player, table[row], params.values[row], hit);
+    }
     hit.envShake = EnvShakeExec(params.envShake, player);
     hit.fallEnvShake = EnvShakeExec(params.fallEnvShake, player);
     hit.palFX = PalFXExec(params.palFX, player);

@@ -21,7 +21,7 @@ SCtrlEffect SprPriority(ParamReader& in) {
 
 SCtrlEffect AngleDraw(ParamReader& in) {
     const Expr value = in.Float("value", kUnsetFloat);
-    const ExprPair scale = in.Floats("scale", {1.0F, 1.0F});
+    const ExprPair scale = in.Floats("scale", {1.0F, 1.0F}, Surplus::Ignored);
     return [=](Player& player) {
         player.angleDraw = true;
         if (const auto angle = EvalIfSet(player, value)) player.drawAngle = *angle;
@@ -51,7 +51,7 @@ SCtrlEffect Trans(ParamReader& in) {
     int destination = 0;
     const TransKind kind = GfxParseTrans(name, source, destination);
     if (kind == TransKind::Invalid) in.Fail("Invalid trans type: %s", name);
-    const ExprPair alpha = in.Ints("alpha", {source, destination});
+    const ExprPair alpha = in.Ints("alpha", {source, destination}, Surplus::Ignored);
     return [=](Player& player) {
         player.transType = kind;
         player.transAlphaSrc = EvalAlpha(player, alpha[0]);

@@ -89,8 +89,8 @@ SCtrlEffect PlayerPush(ParamReader& in) {
 
 SCtrlEffect Width(ParamReader& in) {
     const bool apart = in.Has("edge") || in.Has("player");
-    const ExprPair edge = in.Ints(apart ? "edge" : "value", {0, 0});
-    const ExprPair body = apart ? in.Ints("player", {0, 0}) : edge;
+    const ExprPair edge = in.Ints(apart ? "edge" : "value", {0, 0}, Surplus::Ignored);
+    const ExprPair body = apart ? in.Ints("player", {0, 0}, Surplus::Ignored) : edge;
     return [=](Player& player) {
         const auto [edgeFront, edgeBack] = EvalInts(player, edge);
         const auto [playerFront, playerBack] = EvalInts(player, body);
@@ -100,7 +100,7 @@ SCtrlEffect Width(ParamReader& in) {
 
 SCtrlEffect ScreenBound(ParamReader& in) {
     const Expr value = in.Int("value");
-    const ExprPair moveCamera = in.Ints("movecamera", {0, 0});
+    const ExprPair moveCamera = in.Ints("movecamera", {0, 0}, Surplus::Ignored);
     return [=](Player& player) {
         player.screenBound = EvalFlag(player, value);
         player.moveCameraX = EvalFlag(player, moveCamera[0]);

@@ -4,21 +4,6 @@
 
 namespace {
 
-// Returns how many values the list held; the rest of `values` stay. `text` moves to the first
-// non-blank that was not used, so it ends up empty exactly when the whole text was a valid list.
-size_t ExprParseTuple(std::string_view& text, std::span<Expr> values, const CommandList& commands,
-                      ExprWant want) {
-    size_t count = 0;
-    for (; count < values.size() && !text.empty(); ++count) {
-        std::string_view rest = text;
-        if (!ExprCompilePrefix(rest, values[count], commands, want)) break;
-        if (!rest.empty() && !rest.starts_with(',')) break;
-        if (count + 1 < values.size()) StrTakeChar(rest, ',');
-        text = StrTrimLeft(rest);
-    }
-    return count;
-}
-
 // Moves past a lone "n".
 bool TakeNone(std::string_view& text) {
     if (StrFirstLetter(text) != 'n') return false;
@@ -69,9 +54,9 @@ std::optional<Expr> ParamReader::OptionalFloat(std::string_view key) {
     return Compile(key, ExprWant::Float);
 }
 
-size_t ParamReader::List(std::string_view key, ExprWant want, std::span<Expr> values) {
-    const auto text = Text(key);
-    return text ? CompileList(key, *text, want, values) : 0;
+size_t ParamReader::List(std::string_view key, ExprWant want, std::span<Expr> values,
+                         Surplus surplus) {
+    return CompileList(key, Text(key).value_or(""), want, values, surplus);
 }
 
 size_t ParamReader::Velocity(std::string_view key, std::span<Expr> values) {
@@ -98,7 +83,7 @@ size_t ParamReader::Asset(std::string_view key, std::span<Expr> values, AssetSou
         source = prefix == 's' ? AssetSource::Own : AssetSource::Fight;
         text->remove_prefix(1);
     }
-    return CompileList(key, *text, ExprWant::Int, values);
+    return CompileList(key, *text, ExprWant::Int, values, Surplus::Refused);
 }
 
 size_t ParamReader::Action(std::string_view key, Expr& action, AssetSource& source) {
@@ -114,7 +99,7 @@ size_t ParamReader::Action(std::string_view key, Expr& action, AssetSource& sour
 std::optional<std::string_view> ParamReader::ListThenWord(std::string_view key, ExprWant want,
                                                           std::span<Expr> values) {
     std::string_view text = Text(key).value_or("");
-    const size_t count = ExprParseTuple(text, values, commands_, want);
+    const size_t count = ExprParseTuple(key, text, want, values);
     if (text.empty()) return std::nullopt;
     if (count == values.size() && StrTakeChar(text, ',')) return StrTrimLeft(text);
     FailAt(key);
@@ -151,8 +136,23 @@ std::optional<Expr> ParamReader::Compile(std::string_view key, ExprWant want) {
 }
 
 size_t ParamReader::CompileList(std::string_view key, std::string_view text, ExprWant want,
-                                std::span<Expr> values) {
-    const size_t count = ExprParseTuple(text, values, commands_, want);
-    if (!text.empty()) FailAt(key);
+                                std::span<Expr> values, Surplus surplus) {
+    const size_t count = ExprParseTuple(key, text, want, values);
+    if (!text.empty() && surplus == Surplus::Refused) FailAt(key);
+    return count;
+}
+
+size_t ParamReader::ExprParseTuple(std::string_view key, std::string_view& text, ExprWant want,
+                                   std::span<Expr> values) {
+    size_t count = 0;
+    for (; count < values.size() && !text.empty(); ++count) {
+        std::string_view rest = text;
+        Expr value;
+        if (!ExprCompilePrefix(rest, value, commands_, want)) FailAt(key);
+        if (failed_ || (!rest.empty() && !rest.starts_with(','))) break;
+        values[count] = std::move(value);
+        if (count + 1 < values.size()) StrTakeChar(rest, ',');
+        text = StrTrimLeft(rest);
+    }
     return count;
 }

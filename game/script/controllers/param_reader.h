@@ -20,6 +20,10 @@ using ExprTriple = std::array<Expr, 3>;
 // Where an action or a sound comes from; state files put "S" or "F" before the number.
 enum class AssetSource { Own, Fight };
 
+// What becomes of text after a list's last value. Characters rely on the controllers that ignore
+// it.
+enum class Surplus { Refused, Ignored };
+
 // A keyword of which only the first letter counts.
 template <class T>
 struct Letter {
@@ -52,14 +56,16 @@ public:
     std::optional<Expr> OptionalInt(std::string_view key);
     std::optional<Expr> OptionalFloat(std::string_view key);
 
-    // Comma-separated values. There may be fewer than presets, but nothing after them.
+    // Comma-separated values. There may be fewer than presets.
     template <size_t N>
-    std::array<Expr, N> Ints(std::string_view key, const Expr (&presets)[N]) {
-        return ListOf(key, ExprWant::Int, std::to_array(presets));
+    std::array<Expr, N> Ints(std::string_view key, const Expr (&presets)[N],
+                             Surplus surplus = Surplus::Refused) {
+        return ListOf(key, ExprWant::Int, std::to_array(presets), surplus);
     }
     template <size_t N>
-    std::array<Expr, N> Floats(std::string_view key, const Expr (&presets)[N]) {
-        return ListOf(key, ExprWant::Float, std::to_array(presets));
+    std::array<Expr, N> Floats(std::string_view key, const Expr (&presets)[N],
+                               Surplus surplus = Surplus::Refused) {
+        return ListOf(key, ExprWant::Float, std::to_array(presets), surplus);
     }
 
     template <size_t N>
@@ -71,7 +77,8 @@ public:
     }
 
     // The same over `values`, which hold the presets. Each returns how many were given.
-    size_t List(std::string_view key, ExprWant want, std::span<Expr> values);
+    size_t List(std::string_view key, ExprWant want, std::span<Expr> values,
+                Surplus surplus = Surplus::Refused);
     size_t Velocity(std::string_view key, std::span<Expr> values);  // "n" stands for kUnsetFloat
 
     // Ints after an optional "S" or "F", which changes `source`. Before an action, the letter of
@@ -119,14 +126,20 @@ public:
 
 private:
     template <size_t N>
-    std::array<Expr, N> ListOf(std::string_view key, ExprWant want, std::array<Expr, N> values) {
-        List(key, want, values);
+    std::array<Expr, N> ListOf(std::string_view key, ExprWant want, std::array<Expr, N> values,
+                               Surplus surplus) {
+        List(key, want, values, surplus);
         return values;
     }
 
     std::optional<Expr> Compile(std::string_view key, ExprWant want);
     size_t CompileList(std::string_view key, std::string_view text, ExprWant want,
-                       std::span<Expr> values);
+                       std::span<Expr> values, Surplus surplus);
+
+    // Moves `text` to the first non-blank that was not used. A value that runs into a stray closing
+    // bracket is not taken, and ends the list.
+    size_t ExprParseTuple(std::string_view key, std::string_view& text, ExprWant want,
+                          std::span<Expr> values);
 
     TxtDef& group_;
     const CommandList& commands_;

@@ -45,7 +45,7 @@ SCtrlEffect EnvColor(ParamReader& in) {
 SCtrlEffect GameMakeAnim(ParamReader& in) {
     const Expr value = in.Int("value");
     const Expr under = in.Int("under");
-    const ExprPair pos = in.Floats("pos", {0.0F, 0.0F});
+    const ExprPair pos = in.Floats("pos", {0.0F, 0.0F}, Surplus::Ignored);
     const Expr random = in.Int("random");
     return [=](Player& player) {
         PlayerUpdateScreenPos(player);
@@ -69,9 +69,9 @@ SCtrlEffect GameMakeAnim(ParamReader& in) {
 }
 
 SCtrlEffect MakeDust(ParamReader& in) {
-    const ExprPair pos = in.Ints("pos", {0, 0});
+    const ExprPair pos = in.Ints("pos", {0, 0}, Surplus::Ignored);
     const bool hasSecond = in.Has("pos2");
-    const ExprPair pos2 = in.Floats("pos2", {0.0F, 0.0F});
+    const ExprPair pos2 = in.Floats("pos2", {0.0F, 0.0F}, Surplus::Ignored);
     const Expr spacing = in.Int("spacing", 3);
     return [=](Player& player) {
         const int period = EvalChecked(player, spacing, {1, 1, "makedust spacing <= 0"});

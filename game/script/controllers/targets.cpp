@@ -24,7 +24,7 @@ SCtrlEffect ForEachTarget(ParamReader& in, Effect effect) {
 
 SCtrlEffect TargetBind(ParamReader& in) {
     const Expr time = in.Int("time", 1);
-    const ExprPair pos = in.Floats("pos", {kUnsetFloat, kUnsetFloat});
+    const ExprPair pos = in.Floats("pos", {kUnsetFloat, kUnsetFloat}, Surplus::Ignored);
     return ForEachTarget(in, [=](Player& player, TargetEntry& entry) {
         entry.bindTime = EvalChecked(player, time, kBindTimeLimit);
         if (const auto x = EvalIfSet(player, pos[0])) entry.bindOffsetX = FloatToInt(*x);
@@ -107,8 +107,9 @@ SCtrlEffect TargetVelocity(ParamReader& in) {
         if (const auto x = EvalIfSet(player, velocity[0])) {
             target.velX = (Add ? target.velX : 0) + *x * target.facing;
         }
-        if (const auto y = EvalIfSet(player, velocity[1]))
+        if (const auto y = EvalIfSet(player, velocity[1])) {
             target.velY = (Add ? target.velY : 0) + *y;
+        }
     });
 }
 

@@ -119,7 +119,7 @@ constexpr int kRandomOutcomes = 32768;
 SCtrlEffect VarRandom(ParamReader& in) {
     const Expr variable = in.Int(in.Required("v"));
     ExprPair range{0, 1000};
-    if (in.List("range", ExprWant::Int, range) == 1) range = {0, range[0]};
+    if (in.List("range", ExprWant::Int, range, Surplus::Ignored) == 1) range = {0, range[0]};
     return [=](Player& player) {
         const int index = ExprEvalInt(player, variable);
         if (index < 0 || index >= kIntVarCount) {

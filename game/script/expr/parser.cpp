@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <climits>
 #include <span>
 
 #include "game/script/expr/operators.h"
@@ -34,12 +36,15 @@ bool StartsWithNumber(std::string_view text) {
     return CharIsDigit(StrFirstLetter(text));
 }
 
+// A whole number that is too large becomes the largest, so "time = 999999999999" is a long time.
 ExprValue TakeNumber(std::string_view& text) {
-    std::string_view afterWhole = text;
-    const std::optional<int> whole = StrTakeInt(afterWhole);
-    if (!whole || afterWhole.starts_with('.')) return StrTakeFloat(text).value_or(0.0F);
+    int whole = text.starts_with('-') ? INT_MIN : INT_MAX;
+    const char* const end = std::from_chars(text.begin(), text.end(), whole).ptr;
+    const std::string_view afterWhole(end, text.end());
+    if (end == text.begin() || afterWhole.starts_with('.'))
+        return StrTakeFloat(text).value_or(0.0F);
     text = afterWhole;
-    return *whole;
+    return whole;
 }
 
 ExprOp IntervalOp(bool lowerClosed, bool upperClosed) {
