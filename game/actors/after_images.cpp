@@ -92,7 +92,8 @@ DrawMode ModeOf(const AfterImageFrame& frame) {
     return frame.xscale == 1 && frame.yscale == 1 ? DrawMode::Unscaled : DrawMode::Scaled;
 }
 
-void DrawFrame(const AfterImage& trail, AfterImageFrame& frame, int layerCap, Fader& fader) {
+void DrawFrame(const AfterImage& trail, AfterImageFrame& frame, Vec2i viewOrigin, int layerCap,
+               Fader& fader) {
     SpriteSet& sprites = *trail.owner->sprites;
     const int palIndex = SprGet(sprites, frame.sprite).palIndex;
     if (palIndex == kNoSlot) return;
@@ -104,8 +105,8 @@ void DrawFrame(const AfterImage& trail, AfterImageFrame& frame, int layerCap, Fa
         .sprites = &sprites,
         .spriteIndex = frame.sprite,
         .palette = &frame.palette,
-        .position = {FloatToInt(double{frame.x} - game->cameraXInt - game->shakeX),
-                     FloatToInt(double{frame.y} - game->cameraYInt - game->shakeY)},
+        .position = {FloatToInt(double{frame.x} - viewOrigin.x),
+                     FloatToInt(double{frame.y} - viewOrigin.y)},
         .mode = ModeOf(frame),
         .blend = Blend::FromTrans(params.trans, params.alphaSrc, params.alphaDst),
         .scale = {frame.xscale, frame.yscale},
@@ -116,13 +117,13 @@ void DrawFrame(const AfterImage& trail, AfterImageFrame& frame, int layerCap, Fa
 }
 
 // Every frameGap-th frame, from the newest back.
-void AfterImageDraw(AfterImage& trail, int layerCap) {
+void AfterImageDraw(AfterImage& trail, Vec2i viewOrigin, int layerCap) {
     const int length = trail.params.length;
     const int stored = (trail.writePos - trail.oldest + length) % length;
     Fader fader(trail.params);
     for (int age = trail.params.frameGap; age <= stored; age += trail.params.frameGap) {
         AfterImageFrame& frame = trail.frames[(trail.writePos - age + length) % length];
-        if (frame.sprite != kNoSlot) DrawFrame(trail, frame, layerCap, fader);
+        if (frame.sprite != kNoSlot) DrawFrame(trail, frame, viewOrigin, layerCap, fader);
     }
 }
 
@@ -188,9 +189,9 @@ void PlayerUpdateAfterImages(Player& player) {
     }
 }
 
-void PlayerDrawAfterImages(const Player& player) {
-    if (player.afterImage) AfterImageDraw(*player.afterImage, player.sprPriority);
+void PlayerDrawAfterImages(const Player& player, Vec2i viewOrigin) {
+    if (player.afterImage) AfterImageDraw(*player.afterImage, viewOrigin, player.sprPriority);
     for (const Proj& proj : player.projectiles.items) {
-        if (proj.afterImage) AfterImageDraw(*proj.afterImage, proj.sprPriority);
+        if (proj.afterImage) AfterImageDraw(*proj.afterImage, viewOrigin, proj.sprPriority);
     }
 }

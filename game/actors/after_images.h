@@ -19,4 +19,4 @@ void AfterImageRelease(AfterImage*& trail);
 void PlayerUpdateAfterImages(Player& player);
 
 // Posts those trails to the sprite layer, each behind its owner.
-void PlayerDrawAfterImages(const Player& player);
+void PlayerDrawAfterImages(const Player& player, Vec2i viewOrigin);

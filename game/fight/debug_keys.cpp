@@ -1,5 +1,7 @@
 #include "game/fight/debug_keys.h"
 
+#include <utility>
+
 #include "game/actors/lifecycle.h"
 #include "game/actors/services.h"
 #include "game/fight/round/round.h"
@@ -69,9 +71,13 @@ void TogglePlayer(int slot) {
 
 // Drawing next to nothing is only of use at full speed, and sound is of none there.
 void SetSkipMode(int mode) {
-    const bool wasSilent = game->skipMode == kSkipAll;
+    static bool silenced = false;
     game->skipMode = mode;
-    if (mode == kSkipAll || wasSilent) game->soundEnabled = mode != kSkipAll;
+    if (mode == kSkipAll) {
+        silenced = std::exchange(game->soundEnabled, false);
+    } else if (std::exchange(silenced, false)) {
+        game->soundEnabled = true;
+    }
 }
 
 void CycleSkipMode() {

@@ -51,14 +51,16 @@ void DrawEnvColor(bool underPlayers) {
     }
 }
 
-void DrawSpriteLayer() {
+void DrawSpriteLayer(Vec2i viewOrigin) {
     DrawListClear(game->spriteLayer);
     for (const Player& player : EnabledPlayers()) {
         if (player.visible) PlayerDraw(player);
     }
     for (const Player& player : EnabledPlayersLastFirst()) ProjDraw(player.projectiles);
     ExplodDrawLayer(game->explods, 0);
-    for (const Player& player : EnabledPlayersLastFirst()) PlayerDrawAfterImages(player);
+    for (const Player& player : EnabledPlayersLastFirst()) {
+        PlayerDrawAfterImages(player, viewOrigin);
+    }
     if (GameDrawScale() > 1) DrawListScale(game->spriteLayer, 2);
     DrawListDraw(game->spriteLayer);
 }
@@ -67,7 +69,7 @@ void DrawActors(Vec2i viewOrigin) {
     DrawShadows();
     DrawOneShotAnims(GameAnimLayer::Back, viewOrigin);
     DrawEnvColor(true);
-    DrawSpriteLayer();
+    DrawSpriteLayer(viewOrigin);
     ExplodDrawLayer(game->explods, 1);
 }
 

@@ -45,8 +45,9 @@ void CheckForResume(int key) {
 void CheckForScreenshot(int key) {
     if (std::exchange(game->screenshotPending, false)) DisplayScreenshot();
     if (key != kKeyF12) return;
-    game->screenshotPending = game->paused;
-    if (!game->paused) DisplayScreenshot();
+    if (!game->paused) return DisplayScreenshot();
+    game->screenshotPending = true;
+    DisplayResetSkip();
 }
 
 }  // namespace

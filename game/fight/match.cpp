@@ -94,20 +94,14 @@ bool MatchLoad() {
 }
 
 void MatchStart() {
-    game->roundNo = 0;  // survival sets its first opponents' level by this
+    ResetPart<MatchVars>(*game);
     PlaceTeams();
     SetRulesOfBothSides();
-    for (Player& player : AllPlayers())
+    for (Player& player : AllPlayers()) {
         player.power = player.powerBarShown = player.roundsExisted = 0;
+    }
     RoundStart();
-
-    game->matchOver = false;
-    game->introSkipped = false;
     game->roundNo = 1;
-    game->roundsWon = {};
-    game->drawRounds = 0;
-    game->winRecords = {};
-    game->hitDefSerial = 0;
     BGReset(*game->stageBG);
 }
 

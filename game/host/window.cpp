@@ -81,7 +81,7 @@ bool GfxToggleFullscreen() {
 bool WindowOpen() { return SetMode(game->gfxDriver); }
 
 void GfxCheckAltEnter(int& keyEvent) {
-    if (keyEvent != kKeyEnter || !kbEnterWithAlt) return;
+    if (keyEvent != kKeyEnter || !KbAltHeld()) return;
     if (GfxToggleFullscreen()) keyEvent = 0;
     DisplayResetSkip();
 }

@@ -8,7 +8,6 @@
 
 std::array<std::atomic<bool>, kScanCodeCount> kbHeld;
 std::atomic<bool> kbPauseToggle = false;
-std::atomic<bool> kbEnterWithAlt = false;
 
 namespace {
 
@@ -70,12 +69,23 @@ bool installed = false;
 std::atomic<bool> hooked = true;
 std::atomic<DeviceClient> keyClient = nullptr;
 
+// A queued event carries these above its code.
+enum Modifier : int { kShift = 0x1000, kCtrl = 0x2000, kAlt = 0x4000 };
+constexpr int kAllModifiers = kShift | kCtrl | kAlt;
+
 std::mutex eventsLock;
 EventRing<256> events;
+std::atomic<int> lastTaken = 0;
+
+int HeldModifiers() {
+    return (kbHeld[kKeyLeftShift] || kbHeld[kKeyRightShift] ? kShift : 0) |
+           (kbHeld[kKeyLeftCtrl] || kbHeld[kKeyRightCtrl] ? kCtrl : 0) |
+           (kbHeld[kKeyLeftAlt] || kbHeld[kKeyRightAlt] ? kAlt : 0);
+}
 
 void QueueEvent(int scanCode, bool pressed) {
     const std::lock_guard guard(eventsLock);
-    InputQueuePush(events, pressed ? scanCode : scanCode + kDeviceRelease);
+    InputQueuePush(events, scanCode | (pressed ? 0 : kDeviceRelease) | HeldModifiers());
 }
 
 void ForgetEverything() {
@@ -119,10 +129,8 @@ void KbLowLevelCallback(int keyCode) {
         kbPauseToggle = !kbPauseToggle;
         return;
     }
-    const bool enter = pressed && scanCode == kKeyEnter;
-    if (enter) kbEnterWithAlt = KbAltHeld();
     QueueEvent(scanCode, pressed);
-    if (enter && kbEnterWithAlt) return;
+    if (pressed && scanCode == kKeyEnter && (HeldModifiers() & kAlt)) return;
     if (const DeviceClient client = keyClient) client(scanCode, pressed);
 }
 
@@ -130,7 +138,6 @@ void KbUnhook() { hooked = false; }
 
 void KbRehook() {
     hooked = true;
-    kbEnterWithAlt = false;
     for (const Key& entry : kKeys) {
         const bool pressed = key[entry.keyCode] != 0;
         if (kbHeld[entry.scanCode].exchange(pressed) != pressed) {
@@ -148,8 +155,13 @@ void KbClearClient() { keyClient = nullptr; }
 
 int KbGetEvent() {
     const std::lock_guard guard(eventsLock);
-    return InputQueuePop(events);
+    lastTaken = InputQueuePop(events);
+    return lastTaken & ~kAllModifiers;
 }
+
+bool KbShiftHeld() { return lastTaken & kShift; }
+bool KbCtrlHeld() { return lastTaken & kCtrl; }
+bool KbAltHeld() { return lastTaken & kAlt; }
 
 void KbFlush() {
     const std::lock_guard guard(eventsLock);

@@ -13,14 +13,6 @@ extern std::array<std::atomic<bool>, kScanCodeCount> kbHeld;
 // The Pause key flips this instead of making events.
 extern std::atomic<bool> kbPauseToggle;
 
-// Whether Alt was held when Enter was last pressed. That chord is the window's, so the client does
-// not hear of it.
-extern std::atomic<bool> kbEnterWithAlt;
-
-inline bool KbShiftHeld() { return kbHeld[kKeyLeftShift] || kbHeld[kKeyRightShift]; }
-inline bool KbCtrlHeld() { return kbHeld[kKeyLeftCtrl] || kbHeld[kKeyRightCtrl]; }
-inline bool KbAltHeld() { return kbHeld[kKeyLeftAlt] || kbHeld[kKeyRightAlt]; }
-
 // Without auto-repeat, and with the lock lights off. False when already installed.
 bool KbInstall();
 void KbRemove();
@@ -33,13 +25,19 @@ void KbLowLevelCallback(int keyCode);
 void KbUnhook();
 void KbRehook();
 
-// There is one client: false when the place is taken.
+// There is one client: false when the place is taken. It does not hear of Alt+Enter, which is the
+// window's.
 bool KbSetClient(DeviceClient client);
 void KbClearClient();
 
 // The oldest scan code, with kDeviceRelease added for a release; 0 when there is none.
 int KbGetEvent();
 void KbFlush();
+
+// What was held when the event last taken happened. A quick chord is over by the time it is read.
+bool KbShiftHeld();
+bool KbCtrlHeld();
+bool KbAltHeld();
 
 // By the low eight bits; empty for a key without a name.
 std::string_view KbKeyName(int scanCode);

@@ -151,7 +151,7 @@ TEST_F(Effects, ATrailShowsEveryFourthFrameFadingBackward) {
         p1->screenX = static_cast<float>(tick);
         PlayerUpdateAfterImages(*p1);
     }
-    PlayerDrawAfterImages(*p1);
+    PlayerDrawAfterImages(*p1, {});
 
     const std::vector<DrawRecord>& copies = game->spriteLayer.records;
     std::vector<Vec2i> xAndLayer;
@@ -165,7 +165,7 @@ TEST_F(Effects, ATrailIsReleasedOnceItHasRunOut) {
     StartTrail(5);
     for (int tick = 0; tick < 24; ++tick) PlayerUpdateAfterImages(*p1);
     EXPECT_EQ(AfterImagePoolCountUsed(), 1);
-    PlayerDrawAfterImages(*p1);
+    PlayerDrawAfterImages(*p1, {});
     EXPECT_TRUE(game->spriteLayer.records.empty());
     PlayerUpdateAfterImages(*p1);
     EXPECT_EQ(p1->afterImage, nullptr);

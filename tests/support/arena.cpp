@@ -187,12 +187,18 @@ void Configure() {
 
 }  // namespace
 
-Arena::Arena(const std::vector<Fighter>& fighters) {
+void Arena::WriteFiles(const std::vector<Fighter>& fighters) {
     WriteSharedFiles();
+    for (size_t index = 0; index < fighters.size(); ++index) {
+        WriteFighter(Format("p%i", index + 1), fighters[index]);
+    }
+}
+
+Arena::Arena(const std::vector<Fighter>& fighters) {
+    WriteFiles(fighters);
     CmdLineOptions options{.stageName = "plain"};
     for (size_t index = 0; index < fighters.size(); ++index) {
         options.playerName[index] = Format("p%i", index + 1);
-        WriteFighter(options.playerName[index], fighters[index]);
     }
     options.rounds = 2;
 
@@ -238,7 +244,7 @@ void Arena::Start() {
 void Tick(int count) {
     for (int tick = 0; tick < count; ++tick) {
         FightBeginFrame();
-        FightRunFrame();
+        if (FightRunFrame() && !game->skipDraw) PalGlobalSave();
     }
 }
 

@@ -26,6 +26,9 @@ public:
     Arena& operator=(const Arena&) = delete;
     ~Arena();
 
+    // What an arena plays: the characters p1 to p4, the stage "plain" and an empty fight screen.
+    static void WriteFiles(const std::vector<Fighter>& fighters);
+
     // Makes the side's members fight one after the other. Before Load.
     static void TakeTurns(int side);
 

@@ -59,6 +59,7 @@ struct RoundVars {
     std::array<ComboInfo, 2> comboInfo{};
 };
 
+// Starts afresh with every match.
 struct MatchVars {
     int roundNo = 0;
     std::array<int, 2> roundsWon{};
