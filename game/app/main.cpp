@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "game/app/command_line.h"
+#include "game/app/mode_loop.h"
 #include "game/app/quick_versus.h"
 #include "game/app/shutdown.h"
 #include "game/app/startup.h"
 #include "game/audio/plugin_host.h"
 #include "game/host/frame.h"
 #include "game/roster/select_file.h"
+#include "game/screens/story_player.h"
 #include "game/world/game_vars.h"
 #include "lib/base/fatal.h"
 #include "lib/base/log.h"
@@ -49,6 +51,7 @@ bool ReadSelectData() {
 }
 
 void PlayGame(const CmdLineOptions& options) {
+    StoryPlay(game->logoStoryboard);
     LogPrintf("Initializing character info...OK\n");
     if (game->quickVS) {
         LogPrintf("Playing quick VS.\n");
@@ -56,6 +59,9 @@ void PlayGame(const CmdLineOptions& options) {
     } else if (!ReadSelectData()) {
         FatalExit();
     }
+    LogPrintf("Entering main loop.\n");
+    GameModeLoop();
+    LogPrintf("Returned from main loop.\n");
 }
 
 void Run(const CmdLineOptions& options) {
@@ -63,7 +69,11 @@ void Run(const CmdLineOptions& options) {
     LogPrintf("Initialize OK\n");
     PrepareFirstFrame();
 
-    if (options.storyboard.empty()) PlayGame(options);
+    if (options.storyboard.empty()) {
+        PlayGame(options);
+    } else {
+        StoryPlay(options.storyboard);
+    }
 
     LogPrintf("Deinitializing...\n");
     GameShutdown();

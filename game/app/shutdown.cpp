@@ -7,6 +7,7 @@
 #include "game/hud/fight_file.h"
 #include "game/roster/char_cache.h"
 #include "game/roster/precache.h"
+#include "game/screens/system_file.h"
 #include "game/world/game_vars.h"
 #include "lib/base/log.h"
 #include "lib/base/version.h"
@@ -71,6 +72,7 @@ void GameShutdown() {
     RunSteps({{"Freeing character info...", FreeCharacterInfo}});
     if (!game->quickVS) RunSteps({{"Freeing select screen...", FreeSelectData}});
     RunSteps({{"Freeing fight data...", FightDataFree}});
+    RunSteps({{"Freeing system data...", SystemFree}});
     RunSteps({{"Freeing game variables...", GameFreeVars}});
     RunSteps({{"Deinitializing input...", InputShutdown},
               {"pad...", PadRemove},

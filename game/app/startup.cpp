@@ -6,6 +6,7 @@
 #include "game/host/controls.h"
 #include "game/host/options.h"
 #include "game/host/window.h"
+#include "game/screens/system_file.h"
 #include "game/world/game_vars.h"
 #include "lib/base/fatal.h"
 #include "lib/base/log.h"
@@ -146,6 +147,10 @@ void ChooseMotif(std::string motif) {
 void LoadSystem(const CmdLineOptions& options) {
     LogPrintf("Loading system...\n");
     if (!options.motif.empty()) ChooseMotif(options.motif);
+    if (!SystemLoad()) {
+        ErrAppend("\nError loading system data: %s%s", game->systemDefDir, game->systemDefName);
+        FatalExit();
+    }
     SndApplyGameVolumes(game->masterWavVolume, kVolumeUnchanged);
     LogPrintf("System loaded OK\n");
 }

@@ -20,8 +20,8 @@ int ScaleByOption(int volume, int option) {
 
 }  // namespace
 
-void SndPlaySystem(const SndSet* set, GroupItem sound, int volume) {
-    if (MayPlay(set, sound)) SndPlayOwned(kNoOwner, *set, sound, GameVolume(volume));
+void SndPlaySystem(const SndSet* set, GroupItem sound, int volume, int owner) {
+    if (MayPlay(set, sound)) SndPlayOwned(owner, *set, sound, GameVolume(volume));
 }
 
 void SndPlayPlayer(int owner, int screenX, const SndSet* set, GroupItem sound, int volume) {

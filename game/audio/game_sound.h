@@ -11,7 +11,7 @@ struct Player;
 
 // Both play at half of `volume` plus the configured volume, and do nothing while sound is off or
 // suppressed, without a set, or for group -1.
-void SndPlaySystem(const SndSet* set, GroupItem sound, int volume = 0);
+void SndPlaySystem(const SndSet* set, GroupItem sound, int volume = 0, int owner = kNoOwner);
 void SndPlayPlayer(int owner, int screenX, const SndSet* set, GroupItem sound, int volume);
 
 // Whether or not stereo effects are on.

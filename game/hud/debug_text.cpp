@@ -20,13 +20,6 @@ void Print(Vec2i at, Rgb565 color, std::string_view format, const Values&... val
 
 const char* InvalidMark(bool invalid) { return invalid ? " (invalid)" : ""; }
 
-void ClipDraw(const Clipboard& ring, const Font& font, Vec2i at) {
-    for (int line = 0; line < ClipLineCount(ring); ++line) {
-        FontPrintLeft(ClipLine(ring, line), &font, at, kWhite);
-        at.y += font.cellH + font.spacingY;
-    }
-}
-
 void PrintFrameFigures(int y) {
     Print({kLeft, y}, kWhite, "Frames: %i (%.1f FPS)", game->frameCount,
           std::max(TimerGetFps(), 0.0F));
@@ -68,6 +61,13 @@ void PrintState(const Player& player, int y) {
 }
 
 }  // namespace
+
+void ClipDraw(const Clipboard& ring, const Font& font, Vec2i at) {
+    for (int line = 0; line < ClipLineCount(ring); ++line) {
+        FontPrintLeft(ClipLine(ring, line), &font, at, kWhite);
+        at.y += font.cellH + font.spacingY;
+    }
+}
 
 void DebugDrawText() {
     if (!game->debugMode || game->debugSlot == 0 || (game->demoMode && !game->demoDebugInfo))

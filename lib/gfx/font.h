@@ -29,6 +29,9 @@ struct Font {
 std::unique_ptr<Font> FontLoad(std::string_view path);
 std::unique_ptr<Font> FontParse(Stream& stream);
 
+// A copy that prints, at doubled positions, what doubling the printed page would show.
+std::unique_ptr<Font> FontDoubled(const Font& font);
+
 // Alignments, as content writes them.
 constexpr int kAlignLeft = 1;
 constexpr int kAlignCenter = 0;

@@ -10,6 +10,7 @@ constexpr int kHeaderColors = 16;
 constexpr int kRunMark = 0xC0;  // the remaining bits are the length of the run
 constexpr int kLongestRun = 0x3F;
 constexpr int kPaletteMark = 12;
+constexpr int kPaletteBytes = 3 * kPaletteSize;
 
 // Takes single bytes from a stream without a request to it for each. Reads ahead.
 class ByteReader {
@@ -118,8 +119,11 @@ std::vector<uint8_t> DecodeRows(ByteReader& bytes, const Header& header) {
     return pixels;
 }
 
+// The mark normally follows the rows at once. One further on may be a stray byte of whatever comes
+// after the picture, so it counts only with a whole palette behind it.
 bool FindPaletteMark(ByteReader& bytes) {
-    while (bytes.Remaining() > 0 && !bytes.Exhausted()) {
+    if (bytes.Remaining() > 0 && bytes.Next() == kPaletteMark) return true;
+    while (bytes.Remaining() > kPaletteBytes && !bytes.Exhausted()) {
         if (bytes.Next() == kPaletteMark) return true;
     }
     return false;

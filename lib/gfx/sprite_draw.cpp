@@ -91,8 +91,9 @@ float HalfTurnOn(float degrees) {
 }
 
 int SineIndex(float degrees) {
-    if (degrees < 0)
+    if (degrees < 0) {
         degrees = static_cast<float>(degrees + 360 * (std::trunc(-degrees / 360.0) + 1));
+    }
     const double steps = std::trunc(double{degrees} * kSineStepsPerDegree);
     return static_cast<int>(std::fmod(std::abs(steps), kSineFullTurn));
 }

@@ -22,6 +22,7 @@ struct Entry {
     bool samePalette = false;
     int64_t pictureStart = 0;
     int owner = 0;              // the entry that holds its pixels: itself, or where its links end
+    int paletteOwner = 0;       // the latest entry, up to this one, that brings a palette
     int spriteIndex = kNoSlot;  // once some sprite of the set shows this entry's picture
 };
 
@@ -77,6 +78,9 @@ private:
         const int index = static_cast<int>(entries_.size());
         if (!isLink) {
             entry.owner = index;
+            if (index == 0) entry.samePalette = false;  // it has nobody to borrow from
+            if (!entry.samePalette) paletteOwner_ = index;
+            entry.paletteOwner = paletteOwner_;
         } else {
             entry.owner = link >= 0 && link < index ? entries_[link].owner : kNoSlot;
         }
@@ -87,6 +91,11 @@ private:
     bool AddSprite(const Entry& entry) {
         if (entry.owner == kNoSlot) return false;
         Entry& owner = entries_[entry.owner];
+
+        // A link to a picture that a subset left out also needs the palette that picture borrows.
+        const bool leftOut = owner.spriteIndex == kNoSlot && &owner != &entry;
+        if (leftOut && owner.samePalette && !Decode(entries_[owner.paletteOwner])) return false;
+
         std::optional<Sprite> sprite =
             owner.spriteIndex == kNoSlot ? Decode(owner) : SprGet(*set_, owner.spriteIndex);
         if (!sprite) return false;
@@ -96,6 +105,7 @@ private:
         return true;
     }
 
+    // Adds the picture's palette to the set, or gives it the one added last.
     std::optional<Sprite> Decode(const Entry& entry) {
         const int lastPalette = SprPalCount(*set_) - 1;
         StreamSeek(stream_, entry.pictureStart);
@@ -115,6 +125,7 @@ private:
     const int64_t start_;  // where offsets count from
     int count_ = 0;
     int64_t nextOffset_ = 0;
+    int paletteOwner_ = 0;
     std::unordered_set<int64_t> visitedOffsets_;
     std::vector<Entry> entries_;
     std::shared_ptr<SpriteSet> set_ = std::make_shared<SpriteSet>();

@@ -138,8 +138,9 @@ void Present(const Page& page, void (*map)(std::vector<int>&, int, int)) {
 bool GfxSetMode(const VideoMode& mode) {
     display.reset();
     Bitmap picture;
-    if (IsPossible(mode) && OpenScreen(mode))
+    if (IsPossible(mode) && OpenScreen(mode)) {
         picture.reset(create_bitmap(mode.size.x, mode.size.y));
+    }
     if (!picture) {
         ErrSetInitCode(InitError::VideoMode);
         return false;

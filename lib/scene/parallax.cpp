@@ -18,12 +18,14 @@ struct RowSpan {
 RowSpan PlaceRow(const BGParallax& parallax, const Sprite& sprite, int row, double x) {
     const int middle = VBufCurrent().width / 2;
     const double top = parallax.topWidth;
-    const double growth = parallax.bottomWidth - top;
     if (parallax.rowWidthGiven) {
+        const double growth = parallax.bottomWidth - top;
         const int width = FloatToInt(top + growth * row / std::max(sprite.height - 1, 1));
         return {FloatToInt((x - parallax.topWidth / 2) * width / top + middle), width};
     }
-    const double rate = growth / top * (row + 1) / sprite.height + 1;
+    // The ratio's single precision decides rows that land on a whole column.
+    const double bottomRatio = static_cast<float>(parallax.bottomWidth / top);
+    const double rate = (bottomRatio - 1) * (row + 1) / sprite.height + 1;
     return {FloatToInt(x * rate + (middle - sprite.xAxis)), sprite.width};
 }
 

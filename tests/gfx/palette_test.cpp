@@ -67,7 +67,7 @@ TEST_F(PaletteTest, GlobalEffectReachesSpritesAndPrimitivesButNotSilhouettes) {
     PalGlobalSetAdd({255, 0, 0});
     PalGlobalCommit();
     SprDraw(set, 0, {0, 0});
-    VBufPutPixel(1, 0, kBlack);
+    VBufFill(1, 0, 1, 0, kBlack);
     SprDraw(set, 0, {2, 0}, FlipFlags::None, Blend::Silhouette(0x001F));
     EXPECT_EQ(page.pixels, (std::vector<Rgb565>{0xF800, 0xF800, 0x001F}));
 }

@@ -110,6 +110,23 @@ TEST(SpriteReader, SubsetFollowsLinksToSpritesItLeavesOut) {
     EXPECT_EQ(SprPalGet(*set, portrait.palIndex).colors, TestColors());
 }
 
+TEST(SpriteReader, SubsetCopesWithPicturesThatBorrowTheirPalette) {
+    const PalColors grey = UniformColors({9, 9, 9});
+    Stream stream = StreamOpenMemory(SpriteArchiveFile({
+        {.key = {0, 0}},
+        {.key = {0, 1}, .picture = {1, 1, {2}, grey}},
+        {.key = {0, 2}, .picture = {1, 1, {3}, std::nullopt}, .samePalette = true},
+        {.key = {12, 0}, .link = 2},  // its group looks like the mark of a palette
+    }));
+    const GroupItem withLink[] = {{0, 0}, {12, 0}};
+    const auto set = SprReadSubsetStream(stream, withLink);
+    ASSERT_TRUE(set);
+    EXPECT_EQ(SprPalGet(*set, SprGetByKey(*set, {12, 0})->palIndex).colors, grey);
+
+    const GroupItem borrower[] = {{0, 2}};
+    EXPECT_TRUE(SprReadSubsetStream(stream, borrower));
+}
+
 TEST(SpriteReader, ExtensionDecidesTheFormat) {
     const TempFolder folder;
     for (const char* name : {"a.sff", "a.pcx", "a.dat"}) WriteFile(name, SampleArchive());

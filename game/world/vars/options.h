@@ -17,6 +17,7 @@ struct OptionVars {
     int team1VS2Life = 0;
     int teamLoseOnKO = 0;
     int p1JoyTypeOption = 0, p2JoyTypeOption = 0;
+    int optionsLoadSave = 0;  // what the options screen's row will do: 0 load, 1 save
     std::string motifPath;
     bool optionsLoaded = false;
 };

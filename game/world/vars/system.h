@@ -41,9 +41,11 @@ struct PostMatchVars {
     int survResultsRoundsToWin = 0;
 };
 
+constexpr int kNoDemo = -1;
+
 struct DemoConfig {
     int demoIntroWaitCycles = 0;
-    int demoTitleWaitTime = 0;
+    int demoTitleWaitTime = kNoDemo;
     bool demoSelectEnabled = false;
     bool demoVsEnabled = false;
     int demoFightEndTime = 0;

@@ -1,0 +1,56 @@
+#include "game/screens/options/options_screen.h"
+
+#include "game/screens/motif.h"
+#include "game/screens/options/key_config.h"
+#include "game/screens/options/options_menu.h"
+#include "game/screens/screen.h"
+#include "lib/base/log.h"
+
+namespace {
+
+// The options screen's pages and its key configuration share the background and its clock.
+class Backdrop {
+public:
+    template <class Page>
+    void Run(const Page& page, const std::function<bool(const FrameInput&)>& tick) {
+        const auto tickAll = [&](const FrameInput& input) {
+            ++tick_;
+            ScreenTickBackground(*motif.optionBG);
+            return tick(input);
+        };
+        FrameRun(tickAll, [&] {
+            BGDrawLayer(*motif.optionBG, 0);
+            page.Draw(tick_);
+            BGDrawLayer(*motif.optionBG, 1);
+        });
+    }
+
+private:
+    int tick_ = 0;
+};
+
+void OptionsKeyConfig(KeyConfig::Device device, Backdrop& backdrop) {
+    const bool pads = device == KeyConfig::Device::Pad;
+    LogWrite(pads ? "Config pads menu\n" : "Config keys menu\n");
+    KeyConfig config(device);
+    backdrop.Run(config, [&](const FrameInput& input) { return config.Tick(input); });
+    LogWrite(pads ? "Return from config pads menu\n" : "Return from config keys menu\n");
+}
+
+}  // namespace
+
+void OptionsRun() {
+    using enum OptionsMenu::Request;
+    ScreenOpen(Detail::Plain);
+    const ScreenVisit visit("options screen");
+    BGReset(*motif.optionBG);
+
+    Backdrop backdrop;
+    OptionsMenu menu;
+    backdrop.Run(menu, [&](const FrameInput& input) {
+        const OptionsMenu::Request request = menu.Tick(input);
+        if (request == ConfigureKeys) OptionsKeyConfig(KeyConfig::Device::Keyboard, backdrop);
+        if (request == ConfigurePads) OptionsKeyConfig(KeyConfig::Device::Pad, backdrop);
+        return request != Leave;
+    });
+}

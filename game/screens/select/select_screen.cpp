@@ -1,0 +1,57 @@
+#include "game/screens/select/select_screen.h"
+
+#include "game/actors/explods.h"
+#include "game/roster/precache.h"
+#include "game/screens/motif.h"
+#include "game/screens/select/memory.h"
+#include "game/screens/select/select_draw.h"
+#include "game/screens/select/session.h"
+#include "game/world/game_vars.h"
+#include "lib/base/log.h"
+
+namespace {
+
+void RunFrames(SelectSession& session) {
+    // Texts must keep their size against the grid and the portraits.
+    const auto plainFonts = game->systemFonts;
+    if (DisplayScale() > 1) {
+        for (std::shared_ptr<Font>& font : game->systemFonts) font = FontDoubled(*font);
+    }
+    ExplodPoolClear(game->sysExplods);
+
+    const auto tick = [&](const FrameInput& input) {
+        const bool goesOn = session.Tick(input);
+        PalGlobalSetBrightness(session.Fade().Brightness());
+        ExplodUpdateAll(game->sysExplods);
+        ScreenTickBackground(*motif.selectBG);
+        return goesOn;
+    };
+    FrameRun(tick, [&] { SelectDraw(session); });
+
+    ExplodPoolClear(game->sysExplods);
+    game->systemFonts = plainFonts;
+}
+
+}  // namespace
+
+bool SelectScreenRun(MenuChoice mode, int chooser) {
+    if (game->charList.empty()) {
+        LogPrintf("The select file has no characters to choose from.\n");
+        return false;
+    }
+    game->screenMode = ScreenMode::Select;
+    ScreenOpen(Detail::Fine);
+    const ScreenVisit visit("select screen");
+    BGReset(*motif.selectBG);
+    SelectSession session(mode, chooser);
+    ScreenPlayMusic(motif.selectBgm);
+    RunFrames(session);
+    game->screenMode = ScreenMode::None;
+
+    if (!session.Cancelled()) return true;
+    if (!game->demoMode) ScreenPlaySound(motif.select.cancelSound);
+    PrecacheWait();
+    return false;
+}
+
+void SelectForgetChoices() { selectMemory = {}; }
