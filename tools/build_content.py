@@ -14,7 +14,7 @@ CONTENT = Path(__file__).resolve().parent.parent / "content"
 
 def main() -> None:
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("output", type=Path, help="folder that receives data/, chars/, stages/ and font/")
+    parser.add_argument("output", type=Path, help="folder that receives the game")
     parser.add_argument("--only", default="", metavar="TEXT", help="build only sources whose path contains TEXT")
     arguments = parser.parse_args()
     build(CONTENT, arguments.output, arguments.only)

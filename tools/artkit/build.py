@@ -4,7 +4,7 @@ from collections.abc import Callable
 from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path, PurePosixPath
 
-from . import fonts, painting, synth
+from . import fonts, music, painting, synth
 from .figure import fighter
 from .formats import Files, zip_archive
 
@@ -14,6 +14,7 @@ MAKERS: dict[str, Callable[[Path], Files]] = {
     ".fnt.toml": fonts.make_font,
     ".sff.py": painting.make_sprite_archive,
     ".snd.toml": synth.make_sound_archive,
+    ".xm.toml": music.make_module,
 }
 
 # Files that the engine or a player reads as they are. Anything else is only read by a maker.

@@ -17,6 +17,7 @@ import tomllib
 from collections.abc import Callable, Sequence
 from dataclasses import dataclass
 from pathlib import Path
+from typing import Any
 
 from .formats import Files, sound_archive, wav
 
@@ -61,9 +62,12 @@ def make_sound_archive(recipe: Path) -> Files:
     sounds = {}
     for key, table in tomllib.loads(recipe.read_text()).items():
         group, number = map(int, key.split(","))
-        layers = [Layer(**layer) for layer in table.pop("layers")]
-        sounds[group, number] = wav(render(Sound(layers, **table)), RATE)
+        sounds[group, number] = wav(render(read_sound(table)), RATE)
     return {recipe.stem: sound_archive(sounds)}
+
+
+def read_sound(table: dict[str, Any]) -> Sound:
+    return Sound(**table | {"layers": [Layer(**layer) for layer in table["layers"]]})
 
 
 def render(sound: Sound) -> list[float]:
@@ -75,8 +79,8 @@ def render(sound: Sound) -> list[float]:
         for index, sample in enumerate(samples, start):
             mixed[index] += sample
     if sound.drive:
-        mixed = [math.tanh(sample) for sample in _normalised(mixed, sound.drive)]
-    return _normalised(_echoed(mixed, *sound.echo), sound.volume)
+        mixed = [math.tanh(sample) for sample in normalised(mixed, sound.drive)]
+    return normalised(_echoed(mixed, *sound.echo), sound.volume)
 
 
 def _render_layer(layer: Layer, seed: int) -> list[float]:
@@ -93,7 +97,7 @@ def _render_layer(layer: Layer, seed: int) -> list[float]:
     release = 0.004 * RATE  # Even a held level ends without a click.
     return [
         sample * min(index / rise, (count - index) / release, min((count - index) / (count - rise), 1) ** layer.decay)
-        for index, sample in enumerate(_normalised(samples, layer.gain))
+        for index, sample in enumerate(normalised(samples, layer.gain))
     ]
 
 
@@ -141,6 +145,6 @@ def _echoed(samples: list[float], delay: float, level: float) -> list[float]:
     return result
 
 
-def _normalised(samples: list[float], peak: float) -> list[float]:
+def normalised(samples: list[float], peak: float) -> list[float]:
     scale = peak / (max(map(abs, samples)) or 1)
     return [sample * scale for sample in samples]
