@@ -14,7 +14,8 @@ constexpr int kOneShotAnimCount = 32;
 
 bool FolderIsWritable() {
     constexpr const char* kProbe = "_zarvo__.tmp";
-    if (!FileOpen(kProbe, "wb")) return false;
+    std::remove(kProbe);  // a link of that name must not be written through
+    if (!FileOpen(kProbe, "wbx")) return false;
     std::remove(kProbe);
     return true;
 }

@@ -43,6 +43,11 @@ std::optional<FoundFile> Search(std::string_view name, std::optional<std::string
     return ErrFail("Can't find file %s", name);
 }
 
+// A rename would take no notice of this.
+bool IsWriteProtected(const fs::path& path) {
+    return access(path.c_str(), F_OK) == 0 && access(path.c_str(), W_OK) != 0;
+}
+
 bool WriteNewFile(const fs::path& path, std::string_view contents) {
     const FileHandle file(std::fopen(path.c_str(), "wbx"));
     if (!file) return false;
@@ -99,7 +104,7 @@ bool FileExists(std::string_view path) { return FileOpen(path, "rb") != nullptr;
 bool FileReplace(std::string_view path, std::string_view contents) {
     std::error_code error;
     const fs::path target = fs::weakly_canonical(PathResolve(path), error);
-    if (error) return false;
+    if (error || IsWriteProtected(target)) return false;
 
     const fs::path draft = target.string() + ".zarvo-new";
     fs::remove(draft, error);  // left by a run that was killed
