@@ -33,8 +33,9 @@ void EaseBars() {
 void DrawShadows() {
     if (game->envColorTime != 0 || game->assertFlags.Has(GlobalFlag::GlobalNoShadow)) return;
     for (const Player& player : EnabledPlayersLastFirst()) {
-        if (player.visible && !player.assertFlags.Has(PlayerFlag::NoShadow))
+        if (player.visible && !player.assertFlags.Has(PlayerFlag::NoShadow)) {
             PlayerDrawShadow(player);
+        }
     }
     for (const Player& player : EnabledPlayersLastFirst()) ProjDrawShadows(player.projectiles);
     ExplodDrawShadows(game->explods);

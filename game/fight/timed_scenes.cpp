@@ -37,8 +37,9 @@ void RunFades(const PostMatchScreen& screen) {
 bool DemoFightTick() {
     constexpr int kFadeTicks = 120;
     const int ticksLeft = game->demoFightEndTime - game->demoTimer++;
-    if (ticksLeft <= kFadeTicks)
+    if (ticksLeft <= kFadeTicks) {
         PalGlobalSetBrightness(std::max(ticksLeft, 0) * kPalUnit / kFadeTicks);
+    }
     if (ticksLeft > 0) return false;
 
     game->quitRequested = true;

@@ -23,8 +23,9 @@ template <class Draw>
 void ForEachFighter(Draw draw) {
     for (const int side : {1, 2}) {
         for (const int slot : {side, side + 2}) {
-            if (const Player* player = PlayerInSlot(slot))
+            if (const Player* player = PlayerInSlot(slot)) {
                 draw(FighterLayouts(side)[slot - 1], *player);
+            }
         }
     }
 }
@@ -74,8 +75,9 @@ void DrawTeammates(int side, int layer) {
     const auto placeAt = [&](int place) { return layout.pos + layout.spacing * place; };
 
     const int places = SideShowsTeammates(side) ? team.listCount - 1 : 0;
-    for (int place = 0; place < places; ++place)
+    for (int place = 0; place < places; ++place) {
         ScreenElemShowFight(layout.bg, placeAt(place), layer);
+    }
     for (int place = 0; place < places; ++place) {
         const int list = place < team.listIndex ? place : place + 1;
         SpriteSet* face = game->teammateFaces[side - 1][list].get();
@@ -116,8 +118,9 @@ std::string TimerText() {
 void DrawWinIcons(int side, int layer) {
     const WinIconLayout& layout = LayoutOfSide(side).winIcons;
     const int won = game->roundsWon[side - 1];
-    if (won > game->fightData->useIconUpTo)
+    if (won > game->fightData->useIconUpTo) {
         return ShowNumber(layout.counter, won, layout.pos, layer);
+    }
 
     const auto& records = game->winRecords[side - 1];
     const auto show = [&](const ScreenElem& icon, int round) {

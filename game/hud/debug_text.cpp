@@ -70,8 +70,9 @@ void ClipDraw(const Clipboard& ring, const Font& font, Vec2i at) {
 }
 
 void DebugDrawText() {
-    if (!game->debugMode || game->debugSlot == 0 || (game->demoMode && !game->demoDebugInfo))
+    if (!game->debugMode || game->debugSlot == 0 || (game->demoMode && !game->demoDebugInfo)) {
         return;
+    }
     const int pageHeight = VBufCurrent().height;
     const int top = pageHeight - 39;
     PrintFrameFigures(top);

@@ -56,14 +56,16 @@ void ReadLifebars(TxtDef& def, FightData& data) {
 
 template <auto fighters>
 void ReadFaces(TxtDef& def, FightData& data) {
-    for (int i = 0; i < kTeamSlots; ++i)
+    for (int i = 0; i < kTeamSlots; ++i) {
         ReadPlate(PlayerKeys(def, i), "face", (data.*fighters)[i].face);
+    }
 }
 
 template <auto fighters>
 void ReadNames(TxtDef& def, FightData& data) {
-    for (int i = 0; i < kTeamSlots; ++i)
+    for (int i = 0; i < kTeamSlots; ++i) {
         ReadPlate(PlayerKeys(def, i), "name", (data.*fighters)[i].name);
+    }
 }
 
 void ReadPowerbars(TxtDef& def, FightData& data) {
@@ -98,8 +100,9 @@ void ReadTime(TxtDef& def, FightData& data) {
 void ReadCombo(TxtDef& def, FightData& /*data*/) {
     const Keys keys{def, ""};
     ComboParams& combo = game->comboParams;
-    if (const auto text = TxtGetValue(def, "text.text"))
+    if (const auto text = TxtGetValue(def, "text.text")) {
         combo.text = text->substr(0, kLongestComboText);
+    }
     keys.Point("pos", combo.pos);
     TxtGetInt(def, "start.x", combo.startX);
     keys.Pair("counter.font", combo.counterFont, combo.counterBank);

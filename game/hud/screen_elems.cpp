@@ -69,8 +69,8 @@ void Place(Explod& explod, const ScreenElem& elem, Vec2i position) {
 }
 
 // An element that is still alive is only moved: it keeps its age, its picture and its text.
-Explod* Spawn(const ScreenElem& elem, std::string_view text, const ScreenElemSets& sets,
-              Vec2i position) {
+Explod* ScreenElemSpawn(const ScreenElem& elem, std::string_view text, const ScreenElemSets& sets,
+                        Vec2i position) {
     if (elem.kind == ScreenElemKind::None) return nullptr;
     Explod* explod = FindExplod(elem);
     if (!explod) {
@@ -83,15 +83,16 @@ Explod* Spawn(const ScreenElem& elem, std::string_view text, const ScreenElemSet
     return explod;
 }
 
-void ShowNow(const ScreenElem& elem, std::string_view text, const ScreenElemSets& sets,
-             Vec2i position, int layer) {
+void ScreenElemShowNow(const ScreenElem& elem, std::string_view text, const ScreenElemSets& sets,
+                       Vec2i position, int layer) {
     if (layer != kAnyElemLayer && layer != elem.layerNo) return;
-    Explod* explod = Spawn(elem, text, sets, position);
+    Explod* explod = ScreenElemSpawn(elem, text, sets, position);
     if (!explod) return;
 
     // An animation has no picture before its first tick.
-    if (explod->kind == ExplodKind::Anim && explod->age == 0)
+    if (explod->kind == ExplodKind::Anim && explod->age == 0) {
         ExplodUpdate(game->sysExplods, *explod);
+    }
     if (!game->skipDraw) ExplodDraw(*explod);
     explod->selfDrawn = true;
     if (explod->removeTime == 1) ExplodRelease(game->sysExplods, *explod);
@@ -105,8 +106,9 @@ void ScreenElemRead(TxtDef& def, ScreenElem& elem, std::string_view prefix) {
     elem.kind = ReadKind(def, elem, name);
     if (elem.kind == ScreenElemKind::None) return;
 
-    if (const auto text = TxtGetValue(def, name + ".text"))
+    if (const auto text = TxtGetValue(def, name + ".text")) {
         elem.text = text->substr(0, kLongestText);
+    }
     elem.displayTime = kOwnLength;
     TxtGetInt(def, name + ".displaytime", elem.displayTime);
     if (elem.displayTime == kOwnLength && elem.kind != ScreenElemKind::Anim) elem.displayTime = 1;
@@ -123,31 +125,31 @@ const Font* FontInSlot(std::span<const std::shared_ptr<Font>> fonts, int slot) {
 }
 
 void ScreenElemSpawnFight(const ScreenElem& elem, Vec2i position) {
-    Spawn(elem, elem.text, FightSets(), position);
+    ScreenElemSpawn(elem, elem.text, FightSets(), position);
 }
 
 void ScreenElemSpawnSystem(const ScreenElem& elem, Vec2i position) {
-    Spawn(elem, elem.text, SystemSets(), position);
+    ScreenElemSpawn(elem, elem.text, SystemSets(), position);
 }
 
 void ScreenElemShowIn(const ScreenElem& elem, const ScreenElemSets& sets, Vec2i position,
                       int layer) {
-    ShowNow(elem, elem.text, sets, position, layer);
+    ScreenElemShowNow(elem, elem.text, sets, position, layer);
 }
 
 void ScreenElemShowFight(const ScreenElem& elem, Vec2i position, int layer) {
-    ShowNow(elem, elem.text, FightSets(), position, layer);
+    ScreenElemShowNow(elem, elem.text, FightSets(), position, layer);
 }
 
 void ScreenElemShowSystem(const ScreenElem& elem, Vec2i position, int layer) {
-    ShowNow(elem, elem.text, SystemSets(), position, layer);
+    ScreenElemShowNow(elem, elem.text, SystemSets(), position, layer);
 }
 
 void ScreenElemSpawnFightText(const ScreenElem& elem, std::string_view text, Vec2i position) {
-    Spawn(elem, text, FightSets(), position);
+    ScreenElemSpawn(elem, text, FightSets(), position);
 }
 
 void ScreenElemShowFightText(const ScreenElem& elem, std::string_view text, Vec2i position,
                              int layer) {
-    ShowNow(elem, text, FightSets(), position, layer);
+    ScreenElemShowNow(elem, text, FightSets(), position, layer);
 }

@@ -2,6 +2,7 @@
 
 #include "game/fight/match.h"
 #include "game/fight/match_log.h"
+#include "game/fight/round/referee.h"
 #include "game/fight/round/round.h"
 #include "lib/base/error.h"
 #include "tests/support/arena.h"
@@ -126,6 +127,36 @@ TEST(Rounds, InTurnsTheLoserIsReplacedAndTheWinnerRecovers) {
     EXPECT_EQ(game->matchDecided, 1);
 }
 
+TEST(Rounds, GiveEachSideItsRulesByTheTeams) {
+    struct Rules {
+        int life, roundsToWin, recovery;
+    };
+    const struct {
+        bool quickVS, turns;
+        int survivalSide;
+        Rules pair, single;
+    } kCases[] = {
+        {true, false, 0, {1000, 2, 0}, {1000, 2, 0}},
+        {false, true, 0, {1000, 2, 400}, {1000, 2, 400}},
+        {false, true, 1, {900, 999999, 62 + 183}, {1000, 2, 400}},
+        {false, false, 1, {500, 999999, 0}, {1000, 1, 0}},
+    };
+    for (const auto& [quickVS, turns, survivalSide, pair, single] : kCases) {
+        const Arena arena({{}, {}, {}});
+        game->quickVS = quickVS;
+        game->survivalSide = survivalSide;
+        if (turns) Arena::TakeTurns(1);
+        Arena::Load();
+        for (const auto& [side, rules] : {std::pair{1, pair}, {2, single}}) {
+            SCOPED_TRACE(Format("%i %i %i, side %i", quickVS, turns, survivalSide, side));
+            EXPECT_EQ(P(side).life, rules.life);
+            EXPECT_EQ(game->teams[side - 1].roundsToWin, rules.roundsToWin);
+            EXPECT_EQ(TurnsRecoverLife(side - 1), rules.recovery);
+        }
+        EXPECT_EQ(game->roundTimer == -1, survivalSide != 0);
+    }
+}
+
 TEST(Rounds, SurviveValuesOfZero) {
     const Arena arena({{}, {}});
     game->cmdLife = {0, 0, -1, -1};
@@ -153,4 +184,14 @@ TEST(Stage, NamesWhatItsFileLacks) {
         EXPECT_FALSE(MatchLoad());
         EXPECT_EQ(errorText, error);
     }
+}
+
+TEST(Stage, TheGroundLineFollowsItsLinkedElement) {
+    const Arena arena({{}, {}});
+    std::string text = ReadFile("stages/plain.def") + "id = 7\nstart = 0, 12\n";
+    text.replace(text.find("tile = 1, 1"), 11, "");
+    WriteFile("stages/plain.def", text.insert(text.find("autoturn"), "zoffsetlink = 7\n"));
+    Arena::Load();
+    Tick(2);
+    EXPECT_EQ(game->stageZOffset, 190 + 12);
 }

@@ -27,8 +27,9 @@ int AverageLife(int side) {
     int sum = 0;
     for (const Player& player : AllFighters()) {
         if (player.side != side) continue;
-        if (player.lifeMax > 0)
+        if (player.lifeMax > 0) {
             sum += static_cast<int>(int64_t{player.life} * 1000 / player.lifeMax);
+        }
         if (player.alive) ++sum;
     }
     return IntDivide(sum, game->fightSides[side - 1].count);
@@ -54,8 +55,9 @@ void CountWin(int side) {
     if (MatchGetWinner() != 0) return;
     const int recovery = TurnsRecoverLife(side - 1);
     for (Player& player : AllFighters()) {
-        if (player.side == side)
+        if (player.side == side) {
             PlayerSetLife(player, player.life + recovery * player.lifeMax / 1000);
+        }
     }
 }
 

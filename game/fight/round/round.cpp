@@ -43,7 +43,7 @@ void ResetFighter(Player& player) {
     player.power = player.powerBarShown = game->demoMode ? player.powerMax : keptPower;
     if (game->demoMode) ShowPower(player, player.powerMax);
 
-    const double fullLife = game->lifePercent * player.consts.life;
+    const double fullLife = static_cast<double>(game->lifePercent) * player.consts.life;
     player.lifeMax = FloatToInt(fullLife * team.lifeMul / 100 + 0.5);
     ShowLife(player, std::min(team.resetLife ? player.life : keptLife, player.lifeMax));
 }
