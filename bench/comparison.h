@@ -16,7 +16,7 @@ struct Comparison {
     std::string peerName;  // another library, or the engine itself on an easier case
     double atLeast;        // the peer's time divided by ours
     Body ours;
-    Body peer;
+    Body peer;  // none: ours is set against the time of one frame
 };
 
 struct Comparisons {

@@ -2,11 +2,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "bench/comparison.h"
+#include "lib/base/format.h"
 
 namespace {
+
+constexpr double kFrameMicroseconds = 1e6 / 60;
 
 std::vector<Comparison>& AllComparisons() {
     static std::vector<Comparison> all;
@@ -22,7 +26,9 @@ struct BestTimes : benchmark::BenchmarkReporter {
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
+            if (run.error_occurred) errors.insert(run.benchmark_name() + ": " + run.error_message);
+            if (run.error_occurred || run.run_type != Run::RT_Iteration || run.iterations == 0)
+                continue;
             const double time = run.GetAdjustedCPUTime();
             double& best = microseconds.try_emplace(run.run_name.function_name, time).first->second;
             best = std::min(best, time);
@@ -30,6 +36,7 @@ struct BestTimes : benchmark::BenchmarkReporter {
     }
 
     std::map<std::string, double> microseconds;
+    std::set<std::string> errors;
 };
 
 // False when a target is missed. Comparisons that a filter left out are passed over.
@@ -40,11 +47,14 @@ bool PrintTable(const std::map<std::string, double>& times) {
     for (const Comparison& row : AllComparisons()) {
         const auto ours = times.find(OurName(row));
         const auto peer = times.find(PeerName(row));
-        if (ours == times.end() || peer == times.end()) continue;
-        const double ratio = peer->second / ours->second;
+        if (ours == times.end() || (row.peer && peer == times.end())) continue;
+        const double peerTime = row.peer ? peer->second : kFrameMicroseconds;
+        const double ratio = peerTime / ours->second;
         const bool met = ratio >= row.atLeast;
+        const std::string peerName =
+            row.peer ? row.peerName : Format("%.2f%% of %s", 100 / ratio, row.peerName);
         std::printf("%-24s %10.2f %10.2f %6.2fx %6.2fx  %s%s\n", row.operation.c_str(),
-                    ours->second, peer->second, ratio, row.atLeast, row.peerName.c_str(),
+                    ours->second, peerTime, ratio, row.atLeast, peerName.c_str(),
                     met ? "" : "  MISSED");
         allMet = allMet && met;
     }
@@ -62,10 +72,12 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     for (const Comparison& row : AllComparisons()) {
         benchmark::RegisterBenchmark(OurName(row).c_str(), row.ours)->Unit(benchmark::kMicrosecond);
+        if (!row.peer) continue;
         benchmark::RegisterBenchmark(PeerName(row).c_str(), row.peer)
             ->Unit(benchmark::kMicrosecond);
     }
     BestTimes best;
     benchmark::RunSpecifiedBenchmarks(&best);
-    return PrintTable(best.microseconds) ? 0 : 1;
+    for (const std::string& error : best.errors) std::printf("FAILED %s\n", error.c_str());
+    return PrintTable(best.microseconds) && best.errors.empty() ? 0 : 1;
 }

@@ -121,13 +121,6 @@ std::shared_ptr<Font> LoadSystemFont(std::string_view name) {
     return font;
 }
 
-void GameLoadSystemFonts() {
-    LogPrintf("Loading system fonts...");
-    game->font4x6 = LoadSystemFont("f-4x6.fnt");
-    game->font6x9 = LoadSystemFont("f-6x9.fnt");
-    LogPrintf("OK\n");
-}
-
 void LoadOptions(const CmdLineOptions& options) {
     LogPrintf("Loading options...\n");
     OptionsSetDefaults();
@@ -169,6 +162,13 @@ void GameReadConfiguration() {
         ErrAppend("\nError reading %s", kConfigPath);
         FatalExit();
     }
+    LogPrintf("OK\n");
+}
+
+void GameLoadSystemFonts() {
+    LogPrintf("Loading system fonts...");
+    game->font4x6 = LoadSystemFont("f-4x6.fnt");
+    game->font6x9 = LoadSystemFont("f-6x9.fnt");
     LogPrintf("OK\n");
 }
 

@@ -8,3 +8,6 @@ void GameReadConfiguration();
 
 // The rest: devices, fonts, options and the motif.
 void GameInit(const CmdLineOptions& options);
+
+// One of those steps: the two fonts that the engine itself prints with.
+void GameLoadSystemFonts();

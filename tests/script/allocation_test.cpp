@@ -1,22 +1,6 @@
-#include <cstdlib>
-#include <new>
-
 #include "game/actors/projectiles.h"
 #include "tests/script/scene.h"
-
-namespace {
-
-thread_local int allocations = 0;
-
-}  // namespace
-
-void* operator new(size_t size, const std::nothrow_t&) noexcept {
-    ++allocations;
-    return std::malloc(size);
-}
-void* operator new(size_t size) { return operator new(size, std::nothrow); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, size_t) noexcept { std::free(memory); }
+#include "tests/support/allocations.h"
 
 TEST(Controllers, RunningAllocatesNothing) {
     Scene scene;

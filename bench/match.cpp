@@ -1,0 +1,110 @@
+// What a frame of a match costs, and that it does not grow with the characters.
+#include "bench/comparison.h"
+#include "game/world/slots.h"
+#include "tests/support/allocations.h"
+#include "tests/support/arena.h"
+#include "tests/support/gfx_files.h"
+#include "tests/support/starter_game.h"
+
+namespace {
+
+// Keeps the round from ending, however long the measurement takes.
+void Prolong() {
+    for (Player& player : AllFighters()) player.life = player.lifeMax;
+    game->roundTimer = -1;
+}
+
+template <class Frame>
+void Measure(benchmark::State& state, Frame frame) {
+    constexpr int kFramesToSettle = 600;
+    for (int count = 0; count < kFramesToSettle; ++count) {
+        frame(count >= kFramesToSettle - 10);
+        Prolong();
+    }
+    int allocated = 0;
+    while (state.KeepRunning()) {
+        const int before = allocations;
+        frame(true);
+        allocated += allocations - before;
+        Prolong();
+    }
+    if (allocated != 0) state.SkipWithError("a steady frame allocated memory");
+}
+
+// Both fighters attack without a pause; the rest of their states, actions and sprites lie idle.
+Comparison::Body Ticks(int idleStates, int idleSprites) {
+    return [=](benchmark::State& state) {
+        Fighter fighter;
+        for (int number = 10000; number < 10000 + idleStates; ++number) {
+            fighter.states += AttackState(number, "HitDef", "attr = S, NA");
+            FormatTo(fighter.actions, "[Begin Action %i]\n%i,0, 0,0, 3\n", number, number);
+        }
+        fighter.states += AttackState(200, "HitDef", "attr = S, NA\ndamage = 10");
+        std::vector<TestSprite> sprites;
+        for (int number = 10000; number < 10000 + idleSprites; ++number) {
+            sprites.push_back({{number, 0}, SolidPicture(8, 8), {}, !sprites.empty()});
+        }
+        sprites.push_back({{0, 0}, SolidPicture(20, 60)});
+
+        const Arena arena({fighter, fighter});
+        WriteFile("data/box.sff", SpriteArchiveFile(sprites));
+        Arena::Start();
+        Measure(state, [](bool /*drawn*/) {
+            for (const int slot : {1, 2}) {
+                if (P(slot).ctrl) Enter(slot, 200);
+            }
+            Tick();
+        });
+    };
+}
+
+// Goes on the end of a command file, in state -1: each fighter keeps 14 helpers of its own size and
+// 64 sparks about.
+constexpr std::string_view kCrowd = R"(
+[State -1]
+type = Helper
+trigger1 = !ishelper && numhelper < 14
+stateno = 9000
+postype = left
+pos = 20 + random % 280, -random % 80
+[State -1]
+type = Explod
+trigger1 = !ishelper && numexplod < 64
+anim = F2
+postype = left
+pos = random % 320, random % 240
+removetime = -1
+[Statedef 9000]
+anim = 0
+[State 9000]
+type = NotHitBy
+trigger1 = 1
+value = SCA
+)";
+
+void Duel(benchmark::State& state) {
+    const StarterGame starterGame;
+    StarterGame::Begin({.sides = {{{.characters = {0}}, {.characters = {1}}}}});
+    Measure(state, StarterGame::Frame);
+    StarterGame::End();
+}
+
+void Crowd(benchmark::State& state) {
+    const StarterGame starterGame(4);
+    WriteFile("chars/sefa/sefa.cmd", ReadFile("chars/sefa/sefa.cmd") + std::string(kCrowd));
+    MatchPlan plan;
+    plan.sides.fill({.characters = {0, 0}, .teamMode = TeamMode::Simul});
+    StarterGame::Begin(plan);
+    Measure(state, StarterGame::Frame);
+    if (!PlayerInSlot(60) || !P(60).enabled) state.SkipWithError("helpers are missing");
+    StarterGame::End();
+}
+
+const Comparisons kMatches{
+    {"tick, huge fighters", "small fighters in the same states", 1 / 1.1, Ticks(2000, 5000),
+     Ticks(0, 0)},
+    {"frame, two fighters", "its 1/60 s", 1 / 0.02, Duel},
+    {"frame, crowd at 640x480", "its 1/60 s", 1 / 0.25, Crowd},
+};
+
+}  // namespace
