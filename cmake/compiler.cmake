@@ -17,6 +17,11 @@ if(ZARVO_SANITIZERS)
     add_link_options(-fsanitize=${ZARVO_SANITIZERS})
 endif()
 
+# Coverage alone guides the fuzzer: tracing every comparison as well would slow a match down.
+if(ZARVO_FUZZ)
+    add_compile_options(-fsanitize-coverage=inline-8bit-counters,pc-table)
+endif()
+
 # Both only save time, and are used when they happen to be installed.
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -140,6 +140,7 @@ std::optional<std::string_view> TxtNextLine(TxtDef& def) {
 }
 
 std::optional<std::string_view> TxtGetValue(TxtDef& def, std::string_view key) {
+    if (txtKeyListener) txtKeyListener(def, key);
     return FindValueFrom(def, def.groupStart, key);
 }
 

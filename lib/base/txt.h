@@ -57,6 +57,9 @@ std::optional<std::string_view> TxtNextLine(TxtDef& def);
 std::optional<std::string_view> TxtGetValue(TxtDef& def, std::string_view key);
 std::optional<std::string_view> TxtGetNextValue(TxtDef& def, std::string_view key);
 
+// When set, hears of every TxtGetValue. This is how the fuzzer learns which keys a group may have.
+inline void (*txtKeyListener)(const TxtDef& def, std::string_view key) = nullptr;
+
 // Each leaves `out` alone and returns false when the key is absent.
 bool TxtGetInt(TxtDef& def, std::string_view key, int& out);
 bool TxtGetFloat(TxtDef& def, std::string_view key, float& out);
