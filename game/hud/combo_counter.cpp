@@ -9,6 +9,9 @@ namespace {
 // In pixels, by the ticks since the last hit.
 constexpr std::array kShakes{0, 1, 2, 1, 0, 1, 0, 1};
 
+// Sized in advance, so that the first combo of a match allocates nothing.
+std::string captionText(64, '\0');
+
 int Shake(const ComboInfo& combo, const ComboParams& layout) {
     const int ticks = layout.displayTime - combo.displayTime;
     return layout.counterShake && ticks >= 0 && ticks < std::ssize(kShakes) ? kShakes[ticks] : 0;
@@ -16,10 +19,9 @@ int Shake(const ComboInfo& combo, const ComboParams& layout) {
 
 // Valid until the next call.
 std::string_view Caption(const ComboInfo& combo, const ComboParams& layout) {
-    static std::string caption(64, '\0');
-    caption.clear();
-    FormatTo(caption, layout.text, combo.shownCount);
-    return caption;
+    captionText.clear();
+    FormatTo(captionText, layout.text, combo.shownCount);
+    return captionText;
 }
 
 }  // namespace
