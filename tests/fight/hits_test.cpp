@@ -127,6 +127,7 @@ TEST(Hit, ThrowsIntoTheAttackersStatesAndBindsForATime) {
                       "[State ]\ntype = SelfState\ntrigger1 = time = 6\nvalue = 0\n";
     const Arena arena({thrower, {}});
     Arena::Start();
+    game->stagePlayerBounds.top = -25;
     Attack(1);
     EXPECT_EQ(P(1).stateNo, 810);
     EXPECT_EQ(P(2).stateNo, 820);
@@ -136,6 +137,7 @@ TEST(Hit, ThrowsIntoTheAttackersStatesAndBindsForATime) {
     Tick(3);
     EXPECT_EQ(P(2).posX, 155);
     EXPECT_EQ(P(2).posY, -25);
+    EXPECT_EQ(P(2).posZ, 0);  // not at the back of the stage, out of reach
     EXPECT_EQ(P(2).boundBy, &P(1));
     Tick();
     EXPECT_EQ(P(2).boundBy, nullptr);

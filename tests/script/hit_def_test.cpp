@@ -50,7 +50,10 @@ TEST(HitDef, DefaultsThatFollowOtherKeys) {
          THEN(Hit().groundCornerPush == 0 && Hit().airCornerPush == 0 &&
               Hit().airGuardCornerPush == 2)},
         {"HitDef | ground.velocity = N, -1",
-         THEN(Hit().groundVelX == kUnsetFloat && Hit().forceStand)},
+         THEN(Hit().groundVelX == kUnsetFloat && Hit().forceStand && Hit().guardVel == 0 &&
+              Hit().groundCornerPush == 0)},
+        {"HitDef | air.velocity = n, n",
+         THEN(Hit().downVelY == kUnsetFloat && Hit().airGuardVelX == 0 && Hit().airGuardVelY == 0)},
         {"HitDef | ground.velocity = 0, -1 | forcestand = 0", THEN(!Hit().forceStand)},
         {"HitDef | attr = S, NT | p2stateno = 3", THEN(Hit().hitOnce && Hit().p2GetP1State)},
         {"HitDef | attr = S, NT | hitonce = 0 | p2stateno = 3 | p2getp1state = 0",

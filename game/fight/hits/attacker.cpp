@@ -59,10 +59,13 @@ void HitSeizeVictim(const Player& attacker, TargetEntry& target, const HitDefRun
         PlayerChangeState(victim, hit.p2StateNo);
         victim.ctrl = false;
     }
+
+    // A later TargetBind keeps the offsets that it does not name, and it cannot name z.
+    const auto offset = [](int distance) { return distance == kUnsetDistance ? 0 : distance; };
     target.bindTime = hit.p2BindTime;
-    target.bindOffsetX = hit.maxDistX;
-    target.bindOffsetY = hit.maxDistY;
-    target.bindOffsetZ = hit.maxDistZ;
+    target.bindOffsetX = offset(hit.maxDistX);
+    target.bindOffsetY = offset(hit.maxDistY);
+    target.bindOffsetZ = offset(hit.maxDistZ);
 }
 
 void HitEnterOverrideState(Player& victim, const HitOverride& slot) {

@@ -167,7 +167,10 @@ private:
         if (values_[row]) return *values_[row];
         const auto& preset = table_[row].preset;
         if (const auto* like = std::get_if<HitLike>(&preset)) {
-            return {Scaled(Resolve(RowOf(like->field)).expr, *like)};
+            const Expr model = Resolve(RowOf(like->field)).expr;
+            // Only a hit can leave a velocity as it is; a guard or a corner push needs a number.
+            const bool unset = model.IsConstant() && model.constant == kUnsetFloat;
+            return {unset && table_[row].key != "down.velocity" ? 0.0F : Scaled(model, *like)};
         }
         HitValue value;
         value.expr.constant = std::get<ExprValue>(preset);
