@@ -9,14 +9,14 @@ using testing::HasSubstr;
 
 namespace {
 
-// Gets ahead only after the sixth milestone, so that a slowly entered motion moves nobody, and then
-// passes through the opponent.
+// Gets ahead only once it has hit, so that a slowly entered motion moves nobody, and then passes
+// through the opponent.
 constexpr std::string_view kWalk = R"(
 [Statedef 20]
 [State ]
 type = VelSet
 trigger1 = 1
-x = 2 * (command = "fwd" && var(0) = 6)
+x = 2 * (command = "fwd" && p2life < 1000 && facing = 1)
 [State ]
 type = PlayerPush
 trigger1 = 1
@@ -38,6 +38,9 @@ Fighter FighterWithMove(std::string_view command, std::string_view hit) {
                 [Command]
                 name = "up"
                 command = /$U
+                [Command]
+                name = "back"
+                command = /$B
                 [Command]
                 name = "move"
                 command = %s
@@ -88,24 +91,38 @@ public:
             {10, 120}, [=](uint32_t color) { return (color & 0xF0F0F0) == (count << 20 | 0xF0); });
     }
 
-    void QuarterCircle(const std::string& forward) {
-        Hold("Down " + forward);
+    // Directions that arrive within one tick count as one, so each waits for its milestone.
+    bool QuarterCircle(const std::string& forward, uint32_t firstMilestone) {
+        Hold("Down");
+        if (!WaitForMilestone(firstMilestone)) return false;
+        Hold(forward);
+        if (!WaitForMilestone(firstMilestone + 1)) return false;
         Release("Down");
+        if (!WaitForMilestone(firstMilestone + 2)) return false;
         Press("l");
-        Release(forward);
+        return true;
     }
 };
 
 TEST_F(QuickVersus, TwoPeopleFightAtOneKeyboard) {
+    constexpr std::string_view kDown = R"(command = "down")";
+    constexpr std::string_view kForward = R"(command = "fwd")";
+    constexpr std::string_view kNotDown = R"(command != "down")";
     Fighter first = FighterWithMove("~D, DF, F, x", "attr = S, SA\ndamage = 500");
     first.states += Milestones({
         "roundstate = 2 && ctrl",
         "stateno = 20",
         "stateno = 150",
         "pos y < -20",
-        "stateno = 0 && command != \"up\"",
-        "p2life = 500 && stateno = 0 && command != \"fwd\"",
+        R"(stateno = 0 && command != "up")",
+        kDown,
+        kForward,
+        kNotDown,
         "facing = -1",
+        R"(stateno = 0 && command != "back")",
+        kDown,
+        kForward,
+        kNotDown,
     });
     StartMatch(first, FighterWithMove("a", "attr = S, NA\nguardflag = M\ndamage = 100, 7"));
 
@@ -119,12 +136,11 @@ TEST_F(QuickVersus, TwoPeopleFightAtOneKeyboard) {
     ASSERT_TRUE(WaitForMilestone(4)) << "no jump";
     Release("Up");
     ASSERT_TRUE(WaitForMilestone(5));
-    QuarterCircle("Right");
-    ASSERT_TRUE(WaitForMilestone(6)) << "no move to the right";
-    Hold("Right");
-    ASSERT_TRUE(WaitForMilestone(7)) << "no walk past the opponent";
+    ASSERT_TRUE(QuarterCircle("Right", 6));
+    ASSERT_TRUE(WaitForMilestone(9)) << "no hit, or no walk past the opponent";
     Release("Right");
-    QuarterCircle("Left");
+    ASSERT_TRUE(WaitForMilestone(10));
+    ASSERT_TRUE(QuarterCircle("Left", 11));
 
     ExpectCleanExit();
     const std::string log = ReadFile("match.log");
