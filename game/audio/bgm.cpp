@@ -186,29 +186,10 @@ void BgmResume(BgmSlot& slot) {
 
 bool BgmIsPaused(const BgmSlot& slot) { return slot.paused || slot.pausedByGame; }
 
-int BgmGetVolume(const BgmSlot& slot) {
-    switch (slot.kind) {
-        case BgmKind::Midi: return game->midiVolume;
-        case BgmKind::Module: return ModPlayerGetVolume();
-        case BgmKind::Plugin: return PluginMusicGetVolume();
-        case BgmKind::CdTrack: return CdGetVolume();
-        default: return 0;
-    }
-}
-
-void BgmSetVolume(BgmSlot& slot, int volume) {
-    if (slot.kind == BgmKind::Midi) game->midiVolume = volume;
-    if (slot.kind == BgmKind::Module) ModPlayerSetVolume(volume);
-    if (slot.kind == BgmKind::Plugin) PluginMusicSetVolume(volume);
-}
-
 void BgmTick(BgmSlot& slot) {
-    if (game->soundEnabled && game->pauseBgmOnDefocus) FollowFocus(slot);
-    BgmPoll(slot);
-}
-
-void BgmPoll(BgmSlot& slot) {
-    if (!game->soundEnabled || slot.kind != BgmKind::Plugin) return;
+    if (!game->soundEnabled) return;
+    if (game->pauseBgmOnDefocus) FollowFocus(slot);
+    if (slot.kind != BgmKind::Plugin) return;
     PluginMusicPoll();
     if (BgmIsPaused(slot)) PluginMusicSetVolume(PluginMusicGetVolume() * 10 / 11 - 4);
 }

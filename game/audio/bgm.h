@@ -27,9 +27,5 @@ void BgmPause(BgmSlot& slot);
 void BgmResume(BgmSlot& slot);
 bool BgmIsPaused(const BgmSlot& slot);
 
-int BgmGetVolume(const BgmSlot& slot);
-void BgmSetVolume(BgmSlot& slot, int volume);
-
-// One of these is due every frame. BgmTick also follows the window's focus.
+// Due every frame: follows the window's focus and keeps plug-in music going.
 void BgmTick(BgmSlot& slot);
-void BgmPoll(BgmSlot& slot);

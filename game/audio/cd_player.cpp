@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kReportedVolume = 128;
-
 std::unique_ptr<CdDevice> drive;
 std::atomic<bool> repeats = false;
 std::unique_ptr<PcmFeeder> feeder;
@@ -66,5 +64,3 @@ void CdPause() {
 void CdResume() {
     if (feeder) feeder->Pause(false);
 }
-
-int CdGetVolume() { return drive ? kReportedVolume : 0; }

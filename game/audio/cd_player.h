@@ -12,13 +12,10 @@ void CdClose();
 int CdTrackCount();
 bool CdIsAudioTrack(int track);
 
-// Refuses a data track, and any track while another is playing.
+// Plays at full volume. Refuses a data track, and any track while another is playing.
 bool CdPlayTrack(int track, bool loop);
 void CdStop();
 
 // A track that was paused plays on to its end, and no longer loops.
 void CdPause();
 void CdResume();
-
-// A CD's volume is not controlled: this is a constant while a drive is open, else 0.
-int CdGetVolume();

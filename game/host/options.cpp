@@ -75,7 +75,6 @@ void OptionsRead() {
         if (TxtFindGroup(*def, option.group)) TxtGetInt(*def, option.key, game->*option.field);
     }
     ReadMotif(*def);
-    game->optionsLoaded = true;
     ReadControls(*def);
 
     GameReinitPads();

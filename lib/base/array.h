@@ -47,19 +47,6 @@ public:
         return ArrayAdd(array, std::move(element), key1, key2);
     }
 
-    // Overwrites the element with these keys, or adds one.
-    friend int ArraySet(Array& array, T element, int key1, int key2 = 0) {
-        const int slot = ArrayFind(array, key1, key2);
-        if (slot == kNoSlot) return ArrayAdd(array, std::move(element), key1, key2);
-        array.elements_[slot] = std::move(element);
-        return slot;
-    }
-
-    friend int ArraySetGrow(Array& array, T element, int key1, int key2 = 0) {
-        if (!ArrayHasRoom(array)) ArrayGrow(array, array.Capacity() + 1);
-        return ArraySet(array, std::move(element), key1, key2);
-    }
-
     // A removed element lives on, unreachable by key, until its slot is taken again.
     friend void ArrayRemove(Array& array, int slot) { array.slots_.Release(slot); }
     friend void ArrayClear(Array& array) { array.slots_.Clear(); }
@@ -73,7 +60,6 @@ public:
     }
 
     friend bool ArrayHasRoom(const Array& array) { return array.Used() < array.Capacity(); }
-    friend int ArrayNextFreeSlot(const Array& array) { return array.slots_.NextFree(); }
     friend bool ArraySlotUsed(const Array& array, int slot) { return array.slots_.IsUsed(slot); }
 
     friend int ArrayFind(const Array& array, int key1, int key2 = 0) {

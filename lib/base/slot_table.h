@@ -22,10 +22,6 @@ public:
         return kNoSlot;
     }
 
-    // The lowest gap inside the used run, else the slot just below it, else the one just above.
-    // Slot order is update and drawing order, so the game's look depends on this.
-    int NextFree() const;
-
     int Find(int key1, int key2) const;
     int Take(int key1, int key2);
     void Release(int slot);
@@ -46,6 +42,10 @@ private:
         int first = kNoSlot;
         int last = kNoSlot;
     };
+
+    // The lowest gap inside the used run, else the slot just below it, else the one just above.
+    // Slot order is update and drawing order, so the game's look depends on this.
+    int NextFree() const;
 
     size_t ChainIndex(int key1, int key2) const;
     void Link(int slot);

@@ -5,10 +5,7 @@
 std::optional<TxtEditable> TxtOpenEditable(std::string_view path) {
     const auto def = TxtOpen(path);
     if (!def) return std::nullopt;
-    const TxtParse& parse = *def->parse;
-    const bool dosLineEnds = parse.source.find("\r\n") != std::string::npos;
-    return TxtEditable{
-        *def, {parse.rawLines.begin(), parse.rawLines.end()}, dosLineEnds ? "\r\n" : "\n"};
+    return TxtEditable{*def, {def->parse->rawLines.begin(), def->parse->rawLines.end()}};
 }
 
 bool TxtSetValue(TxtEditable& def, std::string_view key, std::string_view value) {
@@ -31,7 +28,13 @@ bool TxtSetValue(TxtEditable& def, std::string_view key, std::string_view value)
 }
 
 bool TxtSave(const TxtEditable& def, std::string_view path) {
+    const TxtParse& parse = *def.parse;
+    const bool dosFile = parse.source.find("\r\n") != std::string::npos;
     std::string contents;
-    for (const std::string& line : def.rawLines) contents.append(line).append(def.lineEnd);
+    for (size_t i = 0; i < def.rawLines.size(); ++i) {
+        const std::string_view asRead = parse.rawLines[i];
+        const bool endedInLineFeed = *(asRead.data() + asRead.size()) == '\n';
+        contents.append(def.rawLines[i]).append(dosFile && !endedInLineFeed ? "\r\n" : "\n");
+    }
     return FileReplace(path, contents);
 }

@@ -7,7 +7,6 @@
 // Look-ups keep answering with what the file held when it was opened.
 struct TxtEditable : TxtDef {
     std::vector<std::string> rawLines;
-    std::string_view lineEnd;
 };
 
 std::optional<TxtEditable> TxtOpenEditable(std::string_view path);
@@ -22,5 +21,5 @@ bool TxtSetValuef(TxtEditable& def, std::string_view key, std::string_view forma
     return TxtSetValue(def, key, Format(format, values...));
 }
 
-// On failure the old file stays as it was.
+// Each line keeps its kind of line end. On failure the old file stays as it was.
 bool TxtSave(const TxtEditable& def, std::string_view path);

@@ -53,5 +53,3 @@ void ModPlayerSetVolume(int volume) {
     if (installed) moduleVolume = std::clamp(volume, 0, kMaxVolume);
     if (feeder) feeder->SetVolume(moduleVolume);
 }
-
-int ModPlayerGetVolume() { return installed ? moduleVolume : 0; }

@@ -21,4 +21,3 @@ void ModPlayerPause();
 void ModPlayerResume();
 
 void ModPlayerSetVolume(int volume);
-int ModPlayerGetVolume();

@@ -42,7 +42,7 @@ void Silence(PcmStream& stream, int position, int frames) {
 }
 
 void Update(PcmStream& stream) {
-    if (!stream.started) return;
+    if (!stream.started || stream.paused) return;  // a stopped voice does not tell its position
     const int position = std::max(stream.voice.Position(), 0);
     const int played = FramesBetween(stream, stream.lastPlayPosition, position);
     stream.bufferedFrames = std::max(stream.bufferedFrames - played, 0);
@@ -126,6 +126,7 @@ int PcmStreamBuffered(PcmStream& stream) {
 }
 
 void PcmStreamPause(PcmStream& stream, bool paused) {
+    Update(stream);
     stream.paused = paused;
     if (paused) {
         stream.voice.Stop();

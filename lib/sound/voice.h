@@ -34,7 +34,7 @@ public:
     void Start();
     void Stop();
 
-    // In frames. kVoiceFinished at the end, when displaced, or when none is held.
+    // In frames. kVoiceFinished unless it is playing: stopped, at its end, displaced or not held.
     int Position() const;
     int Frequency() const;
 

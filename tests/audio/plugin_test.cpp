@@ -110,4 +110,19 @@ TEST_F(Plugins, OutputFallsSilentWhenTheWriterFallsBehindAndPicksUpAgain) {
     }
 }
 
+TEST_F(Plugins, APausedOutputKeepsItsPlaceAndWhatIsStillToBePlayed) {
+    Speakers speakers;
+    ASSERT_TRUE(SndInstall(kSoundDriverAuto, kSoundDriverNone, 8));
+    OutModSetMusicVolume(200);
+    OutModStart();
+    out.open(1000, 1, 8, 0, 0);  // the ring holds a minute
+    ASSERT_EQ(Write(std::string(size_t{7} * 8192, '\xC0')), 0);
+    while (out.getOutputTime() == 0) speakers.Listen();
+
+    for (const int paused : {1, 0}) {
+        out.pause(paused);
+        EXPECT_LT(out.getOutputTime(), out.getWrittenTime()) << paused;
+    }
+}
+
 }  // namespace

@@ -87,7 +87,7 @@ TEST(TxtEdit, ChangesValuesAndKeepsEverythingElse) {
     const TempFolder folder;
     WriteFile(
         "a.cfg",
-        "; top\r\n[A]\r\nLife = 1\r\n\r\n[B]\r\n  Life = 100   ;life\r\nTime=9 ;t\r\nodd 1 ;x=y");
+        "; top\n[A]\r\nLife = 1\r\n\r\n[B]\r\n  Life = 100   ;life\r\nTime=9 ;t\r\nodd 1 ;x=y");
     auto def = TxtOpenEditable("A.CFG");
     ASSERT_TRUE(def && TxtFindGroup(*def, "b"));
     EXPECT_TRUE(TxtSetValuef(*def, "life", "%i", 75));
@@ -97,7 +97,7 @@ TEST(TxtEdit, ChangesValuesAndKeepsEverythingElse) {
     EXPECT_EQ(TxtGetValue(*def, "life"), "100");
     ASSERT_TRUE(TxtSave(*def, "A.CFG"));
     EXPECT_EQ(ReadFile("a.cfg"),
-              "; top\r\n[A]\r\nLife = 1\r\n\r\n[B]\r\n  Life = 75    ;life\r\nTime=1234;t\r\n"
+              "; top\n[A]\r\nLife = 1\r\n\r\n[B]\r\n  Life = 75    ;life\r\nTime=1234;t\r\n"
               "odd 1 ;x=y\r\n");
 }
 

@@ -19,7 +19,6 @@ struct OptionVars {
     int p1JoyTypeOption = 0, p2JoyTypeOption = 0;
     int optionsLoadSave = 0;  // what the options screen's row will do: 0 load, 1 save
     std::string motifPath;
-    bool optionsLoaded = false;
 };
 
 // The dummy's own settings are in its player record.
