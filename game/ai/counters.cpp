@@ -47,8 +47,8 @@ bool Beats(const AIMove& own, Player& player, const Opening& opening) {
     if (opening.interrupts && HitAttrMatches(own.attr, watched.reversalAttr)) return false;
     if (own.reversalAttr != 0) {
         const bool lasts = own.attackEnd[kAIWhiffed].ticks.mean >= opening.ticks;
-        if (!opening.interrupts || !lasts || !HitAttrMatches(watched.attr, own.reversalAttr))
-            return false;
+        const bool catches = HitAttrMatches(watched.attr, own.reversalAttr);
+        if (!opening.interrupts || !lasts || !catches) return false;
     }
     return AIBoxWouldHit(*player.aiWatched, player, own);
 }
@@ -92,18 +92,17 @@ bool AIBoxWouldHit(Player& defender, const Player& attacker, const AIMove& attac
     return ClsnOverlap(body.Get(), reach.Get(), offset, defender.facing < 0, attacker.facing < 0);
 }
 
-const AIMove* AIPickCounter(Player& player) {
+AICandidates AIFindCounters(Player& player) {
     const Array<AIMove>* moves = AIMoveList(player, player.stateType);
     const std::optional<Opening> opening = FindOpening(player);
-    if (!moves || !opening || !player.ctrl) return nullptr;
+    if (!moves || !opening || !player.ctrl) return {};
 
-    std::array<const AIMove*, 49> candidates{};
-    int count = 0;
+    AICandidates found;
     for (const AIMove& move : *moves) {
-        if (count < std::ssize(candidates) && Beats(move, player, *opening))
-            candidates[count++] = &move;
+        if (found.count == std::ssize(found.moves)) break;
+        if (Beats(move, player, *opening)) found.moves[found.count++] = &move;
     }
-    return count > 0 ? candidates[RandomBelow(count)] : nullptr;
+    return found;
 }
 
 bool AIUseMove(Player& player) {

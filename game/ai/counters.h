@@ -5,8 +5,13 @@
 
 bool AIBoxWouldHit(Player& defender, const Player& attacker, const AIMove& attack);
 
-// A move that would interrupt or punish the one being watched, picked at random; null for none.
-const AIMove* AIPickCounter(Player& player);
+struct AICandidates {
+    std::array<const AIMove*, 49> moves{};
+    int count = 0;
+};
+
+// The player's own moves that would interrupt or punish the one being watched.
+AICandidates AIFindCounters(Player& player);
 
 // Gets into the stance that the chosen move starts from and forces its command. True once it is
 // over.

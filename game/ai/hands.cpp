@@ -1,8 +1,8 @@
 #include "game/ai/hands.h"
 
 void AISetHeld(Player& player, int button, bool held) {
-    if (AIHolds(player, button) != held)
-        BtnPush(player.buttonQueue, button + (held ? 0 : kBtnRelease));
+    if (AIHolds(player, button) == held) return;
+    BtnPush(player.buttonQueue, button + (held ? 0 : kBtnRelease));
 }
 
 void AIPress(Player& player, std::initializer_list<Button> buttons) {

@@ -73,8 +73,9 @@ void MoveAbout(Player& player, int distance) {
 int AttackPerMille(const Player& player, int distance) {
     const int level = player.aiLevel;
     int base = 100;
-    if (player.moveType == MoveType::Attack)
+    if (player.moveType == MoveType::Attack) {
         base = 150 + (player.hitCount > 0 ? (level + 12) * 350 / 20 : 0);
+    }
     if (distance < 150) base += 50;
     if (distance < 100) base += 75;
     if (distance < 60) base += 5 * level + 105;

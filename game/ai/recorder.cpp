@@ -32,17 +32,21 @@ AIMoment Now(const Player& player) {
 
 void GrowToCover(AIBox& box, ClsnBoxes boxes, Vec2i offset) {
     for (const ClsnBox& clsn : boxes) {
-        const bool first = !AIBoxIsSet(box);
-        const auto extend = [first](AIStat& edge, int value, int outward) {
-            const auto position = static_cast<float>(value);
-            if (first || (outward < 0 ? position < edge.mean : position > edge.mean))
-                edge.mean = position;
-        };
-        extend(box.left, clsn.x1 + offset.x, -1);
-        extend(box.top, clsn.y1 + offset.y, -1);
-        extend(box.right, clsn.x2 + offset.x, 1);
-        extend(box.bottom, clsn.y2 + offset.y, 1);
+        const auto left = static_cast<float>(clsn.x1 + offset.x);
+        const auto top = static_cast<float>(clsn.y1 + offset.y);
+        const auto right = static_cast<float>(clsn.x2 + offset.x);
+        const auto bottom = static_cast<float>(clsn.y2 + offset.y);
+        if (!AIBoxIsSet(box)) box = {{left}, {top}, {right}, {bottom}};
+        box.left.mean = std::min(box.left.mean, left);
+        box.top.mean = std::min(box.top.mean, top);
+        box.right.mean = std::max(box.right.mean, right);
+        box.bottom.mean = std::max(box.bottom.mean, bottom);
     }
+}
+
+AIOutcome OutcomeOf(MoveContact contact) {
+    if (contact == MoveContact::Guarded) return kAIGuarded;
+    return contact == MoveContact::Hit ? kAIHit : kAIWhiffed;
 }
 
 bool IsStriking(const Player& player) {
@@ -71,22 +75,20 @@ void NoteControlBack(Player& player) {
 }
 
 void FollowAttack(Player& player) {
+    NoteControlBack(player);
     AIRec& rec = player.aiRecWork;
-    if (IsStriking(player) || ProjCountById(player.projectiles, rec.projId) > 0) {
-        rec.sample.attackEnd[rec.outcome] = Now(player);
-    }
-    if (IsStriking(player) && rec.countedSerial != player.hitDef.serial) {
+    if (!IsStriking(player) && ProjCountById(player.projectiles, rec.projId) == 0) return;
+
+    rec.sample.attackEnd[rec.outcome] = Now(player);
+    if (player.hitDef.active && rec.countedSerial != player.hitDef.serial) {
         rec.countedSerial = player.hitDef.serial;
         rec.sample.damage = Sample(rec.sample.damage.max + player.hitDef.damage);
     }
-    NoteControlBack(player);
 }
 
 void SampleTick(Player& player, bool timePasses) {
     AIRec& rec = player.aiRecWork;
-    if (rec.outcome == kAIWhiffed && player.moveContact == MoveContact::Guarded)
-        rec.outcome = kAIGuarded;
-    if (rec.outcome == kAIWhiffed && player.moveContact == MoveContact::Hit) rec.outcome = kAIHit;
+    if (rec.outcome == kAIWhiffed) rec.outcome = OutcomeOf(player.moveContact);
     if (timePasses) {
         GrowToCover(rec.sample.attackBox, AnimGetClsn1(player.anim), Travelled(player));
         GrowToCover(rec.sample.hurtBox, AnimGetClsn2(player.anim), Travelled(player));
@@ -96,13 +98,15 @@ void SampleTick(Player& player, bool timePasses) {
     if (timePasses) ++rec.ticks;
 }
 
-void StoreSample(Player& player) {
+void AIRecordFinish(Player& player, bool keep) {
     AIRec& rec = player.aiRecWork;
-    rec.sample.moveEnd[rec.outcome] = Now(player);
-    NoteControlBack(player);
-
     Array<AIMove>* moves = AIMoveList(player, static_cast<StateType>(rec.sample.stateType));
-    if (moves) AIMoveLearn(*moves, rec.sample, rec.outcome);
+    if (keep && moves) {
+        rec.sample.moveEnd[rec.outcome] = Now(player);
+        NoteControlBack(player);
+        AIMoveLearn(*moves, rec.sample, rec.outcome);
+    }
+    rec = {};
 }
 
 }  // namespace
@@ -124,8 +128,8 @@ void AIRecordStart(Player& player) {
 }
 
 void AIAnnounceMove(Player& player) {
-    AIPostEvent(
-        {&player, AIEvent::Kind::MoveStarted, AIMoveList(player, player.stateType) != nullptr});
+    const bool hasList = AIMoveList(player, player.stateType) != nullptr;
+    AIPostEvent({&player, AIEvent::Kind::MoveStarted, hasList});
     player.aiAnnounced = true;
 }
 
@@ -137,12 +141,11 @@ void AILearnTick(Player& player, bool inTick) {
     if (AIBox* box = AIBasicBox(player)) GrowToCover(*box, AnimGetClsn2(player.anim), {});
     if (!player.anim.elem || player.aiRecWork.phase == Off) return;
 
-    if (!over) {
+    if (over) {
+        AIRecordFinish(player, PlayerIsFree(player) && player.aiRecWork.phase == AttackSeen);
+    } else {
         SampleTick(player, inTick && player.hitPauseTime <= 0 && !GameActivePause());
-        return;
     }
-    if (PlayerIsFree(player) && player.aiRecWork.phase == AttackSeen) StoreSample(player);
-    player.aiRecWork = {};
 }
 
 void AINotifyMoveEnd(Player& player) {

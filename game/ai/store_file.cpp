@@ -64,8 +64,9 @@ void Moments(auto& file, auto& moments) {
 void Box(auto& file, auto& box) { Stats(file, box.left, box.top, box.right, box.bottom); }
 
 void Move(auto& file, auto& move) {
-    for (auto& from : move.situations)
+    for (auto& from : move.situations) {
         Words(file, from.stateNo, from.stateType, from.moveType, from.ctrl);
+    }
     Words(file, move.situationCount, move.stateNo, move.stateType);
     file.Commands(move.commands);
     Stats(file, move.attackStart.ticks, move.attackStart.x, move.attackStart.y);
@@ -101,8 +102,9 @@ bool ReadMoves(Reader& file, Array<AIMove>& moves) {
         const bool situated =
             move.situationCount >= 1 && move.situationCount <= std::ssize(move.situations);
         if (StreamEof(file.stream) || !file.valid || !situated) return false;
-        if (ArrayAdd(moves, move, 0, move.stateNo) == kNoSlot)
+        if (ArrayAdd(moves, move, 0, move.stateNo) == kNoSlot) {
             return ErrFail("Out of AI learning space");
+        }
     }
     return count >= 0;
 }

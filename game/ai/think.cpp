@@ -28,8 +28,8 @@ void StopWatchingFinishedMove(Player& player, const Player& opponent) {
 
 void WatchNewMove(Player& player, Player& opponent) {
     const AIEvent* event = AITakeEvent(player, opponent, MoveStarted);
-    if (!event || !event->hasList || !opponent.aiCurMove || !AIChance(player.aiLevel + 3, 12))
-        return;
+    const bool known = event && event->hasList && opponent.aiCurMove;
+    if (!known || !AIChance(player.aiLevel + 3, 12)) return;
     player.aiMove = *opponent.aiCurMove;
     player.aiWatching = true;
     player.aiWatchTicks = 0;
@@ -48,9 +48,11 @@ bool DecidesToGuard(Player& player, const Player& opponent) {
 }
 
 bool Counter(Player& player) {
-    player.aiStanceMove = AIPickCounter(player);
+    const AICandidates candidates = AIFindCounters(player);
+    if (candidates.count == 0) return false;
+    player.aiStanceMove = candidates.moves[RandomBelow(candidates.count)];
     player.aiStanceIssued = false;
-    return player.aiStanceMove && AIEnterState(player, AIState::UseMove);
+    return AIEnterState(player, AIState::UseMove);
 }
 
 bool TriesToInterrupt(const Player& player) {

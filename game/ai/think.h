@@ -1,5 +1,4 @@
-// The AI's decisions: when to play at random, when to guard a move it knows, and when to counter
-// it.
+// The AI's decisions: when to play at random, and when to guard or counter a move it knows.
 #pragma once
 
 struct Player;

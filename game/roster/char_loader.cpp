@@ -143,7 +143,9 @@ private:
             return AddStates(file) || ErrorIn(name);
         }
         if (!files_.IsPacked() && AddStates(files_.ReadText(name))) return true;
-        return AddStates(TxtOpen("data/" + name)) || ErrorIn(name);
+        if (!AddStates(TxtOpen("data/" + name))) return ErrorIn(name);
+        errorText.clear();  // or a later failure would be blamed on the file that was passed over
+        return true;
     }
 
     bool ReadSprites() {

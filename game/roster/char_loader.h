@@ -1,5 +1,5 @@
-// Turns a character's files into the record that its players share. It touches nothing of the
-// running game, so the precacher can call it on its own thread.
+// Turns a character's files into the record that its players share. Of the running game it
+// reads only settings that are fixed at start-up, so the precacher can call it on its own thread.
 #pragma once
 
 #include <memory>

@@ -21,8 +21,9 @@ std::vector<int> ShuffledCharacters() {
     std::vector<int> characters(CharCount());
     std::iota(characters.begin(), characters.end(), 0);
     for (int pass = 0; pass < kPasses; ++pass) {
-        for (int& character : characters)
+        for (int& character : characters) {
             std::swap(character, characters[RandomBelow(CharCount())]);
+        }
     }
     return characters;
 }

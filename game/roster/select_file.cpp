@@ -63,8 +63,9 @@ bool ReadCharacters(TxtDef& file) {
     if (!TxtFindGroup(file, "Characters")) return ErrFail("Could not locate Characters group.");
     int cell = 0;
     for (auto text = TxtFirstLine(file); text; text = TxtNextLine(file), ++cell) {
-        if (cell == std::ssize(game->selectCells) || game->charList.size() == kMostCharacters)
+        if (cell == std::ssize(game->selectCells) || game->charList.size() == kMostCharacters) {
             break;
+        }
         auto line = SelectParseLine(*text);
         if (!line) return false;
         if (line->isRandom) {
@@ -97,8 +98,9 @@ bool ListStage(std::string& path, int includeStage) {
 
 bool ReadStages(TxtDef& file) {
     for (CharEntry& entry : game->charList) {
-        if (entry.includeStage != 0 && !ListStage(entry.stageFile, entry.includeStage))
+        if (entry.includeStage != 0 && !ListStage(entry.stageFile, entry.includeStage)) {
             return false;
+        }
     }
     if (!TxtFindGroup(file, "ExtraStages")) return true;
     for (auto line = TxtFirstLine(file); line; line = TxtNextLine(file)) {

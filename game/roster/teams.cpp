@@ -93,6 +93,18 @@ bool PlaceMember(int sideIndex, int memberNo) {
     return true;
 }
 
+bool PlayerCreateSide(int sideIndex) {
+    const TeamRecord& team = game->teams[sideIndex];
+    for (int memberNo = 0; memberNo < team.lists[team.listIndex].count; ++memberNo) {
+        if (!PlaceMember(sideIndex, memberNo)) return false;
+    }
+    return true;
+}
+
+void PlayerSetAllAI() {
+    for (Player& player : AllFighters()) player.aiControlled = true;
+}
+
 void PlayerFreeSide(int sideIndex) {
     for (const Player& player : AllFighters()) {
         if (player.sideIndex == sideIndex) PlayerVacateSlot(player.playerNo, 0);
@@ -118,18 +130,13 @@ void PlayerReloadSideMember(int sideIndex) {
 
     PalRegClear();
     PlayerFreeSide(sideIndex);
-    for (int memberNo = 0; memberNo < list.count; ++memberNo) {
-        if (!PlaceMember(sideIndex, memberNo)) FatalExit();
-    }
+    if (!PlayerCreateSide(sideIndex)) FatalExit();
     if (Player* leader = PlayerInSlot(leaderSlot)) {
         leader->power = leader->powerBarShown = leader->powerBarLevel = power;
     }
     PalRegRebuild();
     game->fightSides[sideIndex] = list;
-
-    if (game->stressTest != 0 || game->demoMode) {
-        for (Player& player : AllFighters()) player.aiControlled = true;
-    }
+    if (game->stressTest != 0 || game->demoMode) PlayerSetAllAI();
 }
 
 void PlayerChooseTeamOrder(int sideIndex) {

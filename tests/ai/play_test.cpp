@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/ai/counters.h"
 #include "game/fight/match.h"
 #include "game/roster/char_cache.h"
 #include "lib/base/format.h"
@@ -42,15 +43,17 @@ void ShowMove(int slot) {
     TickUntil([=] { return P(slot).stateNo == 0; });
 }
 
+void StartTraining() {
+    game->gameMode = GameMode::Training;
+    Arena::Start();
+    P(2).aiControlled = true;
+}
+
 class Dummy : public testing::Test {
 protected:
-    Dummy() {
-        game->gameMode = GameMode::Training;
-        Arena::Start();
-        P(2).aiControlled = true;
-    }
+    Dummy() { StartTraining(); }
 
-    Arena arena_{{Boxer(6, "L"), {}}};
+    Arena arena_{std::vector<Fighter>(2)};
 };
 
 }  // namespace
@@ -74,6 +77,55 @@ TEST(Recorder, LearnsAMoveAndKeepsItInTheCharactersFile) {
     EXPECT_EQ(move->hurtBox.right.mean, 10 + 40);
     EXPECT_EQ(move->damage.mean, 40);
     EXPECT_EQ(move->situations[0].ctrl, 1);
+}
+
+TEST(Recorder, FilesAHitUnderItsOutcomeAndAddsTheDamageOfEachActivation) {
+    Fighter boxer = Boxer(6);
+    boxer.states += "[State ]\ntype = HitDef\ntrigger1 = time = 8\nattr = S, NA\ndamage = 25\n";
+    const Arena arena({boxer, {}});
+    Arena::Start();
+    StartMove(1);
+    TickUntil([] { return P(1).stateNo == 0; });
+
+    const AIMove* move = ArrayGet(P(1).aiStore->groundMoves, 0, 200);
+    ASSERT_NE(move, nullptr);
+    EXPECT_EQ(move->damage.mean, 40 + 25);
+    EXPECT_EQ(move->ctrlBack[kAIHit].ticks.mean, 40);
+    EXPECT_EQ(move->ctrlBack[kAIWhiffed].ticks.mean, 0);
+}
+
+TEST(Recorder, TakesAProjectileForTheAttackUntilItIsGone) {
+    Fighter thrower = Boxer(6);
+    thrower.states +=
+        "[State ]\ntype = Projectile\ntrigger1 = time = 2\nprojid = 7\nprojanim = 300\n"
+        "projremovetime = 20\nattr = S, SP\n";
+    const Arena arena({thrower, {}});
+    Arena::Start();
+    ShowMove(1);
+
+    const AIMove* move = ArrayGet(P(1).aiStore->groundMoves, 0, 200);
+    ASSERT_NE(move, nullptr);
+    EXPECT_EQ(move->attackStart.ticks.mean, 2);
+    EXPECT_NEAR(move->attackEnd[kAIWhiffed].ticks.mean, 2 + 20, 1);
+}
+
+TEST(Recorder, DropsAMoveThatIsCutShortOrThatNoCommandStarted) {
+    const Arena arena({Boxer(2), Boxer(12)});
+    Arena::Start();
+    StandApart(200);
+    Enter(1, 200);
+    TickUntil([] { return P(1).stateNo == 0; });
+    EXPECT_EQ(P(1).aiStore->groundMoves.Used(), 0);
+
+    StandApart(200);
+    StartMove(1);
+    StartMove(2);
+    Tick(8);
+    StandApart(50);
+    TickUntil([] { return P(2).stateNo == 0; });
+    EXPECT_EQ(P(1).life, 1000 - 40);
+    EXPECT_EQ(P(1).aiStore->groundMoves.Used(), 0);
+    EXPECT_EQ(P(2).aiStore->groundMoves.Used(), 1);
 }
 
 TEST(Driver, GuardsAndCountersOnlyAMoveThatItHasSeen) {
@@ -105,6 +157,28 @@ TEST(Driver, GuardsAndCountersOnlyAMoveThatItHasSeen) {
         }
         EXPECT_EQ(guards > 10, seen) << guards;
         EXPECT_EQ(counters > 5, seen) << counters;
+    }
+}
+
+TEST(Driver, CountersOnlyWithAMoveThatIsInTimeAndInReach) {
+    const Arena arena({Boxer(12), Boxer(2)});
+    Arena::Start();
+    ShowMove(1);
+    ShowMove(2);
+    P(2).aiWatched = &P(1);
+    P(2).aiMove = *ArrayGet(P(1).aiStore->groundMoves, 0, 200);
+
+    // The watched attack starts at tick 12 and gives control back at 46. The answer takes 2 ticks
+    // and reaches 66 pixels, to a body that extends 10.
+    const struct {
+        int ticks;
+        float distance;
+        int counters;
+    } kCases[] = {{9, 60, 1}, {10, 60, 0}, {43, 60, 1}, {44, 60, 0}, {20, 74, 1}, {20, 78, 0}};
+    for (const auto& [ticks, distance, counters] : kCases) {
+        P(2).aiWatchTicks = ticks;
+        StandApart(distance);
+        EXPECT_EQ(AIFindCounters(P(2)).count, counters) << ticks << ", " << distance;
     }
 }
 
@@ -144,14 +218,19 @@ TEST_F(Dummy, HoldsItsPose) {
     EXPECT_EQ(highest(kDummyDoubleJump), -55);
 }
 
-TEST_F(Dummy, GuardsLowOnlyWhenToldTo) {
-    for (const DummyGuard mode : {kDummyGuardNone, kDummyGuardAuto}) {
-        P(2).trainGuardMode = mode;
-        Tick(60);
-        StandApart(60);
-        StartMove(1);
-        TickUntil([] { return P(2).moveType == MoveType::BeingHit; });
-        EXPECT_EQ(P(2).ghGuarded, mode == kDummyGuardAuto);
+TEST(DummyGuard, LeavesItsPoseForTheHeightOfTheAttackOnlyWhenToldTo) {
+    for (const auto& [height, pose] : {std::pair{"L", kDummyStand}, {"H", kDummyCrouch}}) {
+        const Arena arena({Boxer(6, height), {}});
+        StartTraining();
+        P(2).trainDummyMode = pose;
+        for (const DummyGuard mode : {kDummyGuardNone, kDummyGuardAuto}) {
+            P(2).trainGuardMode = mode;
+            Tick(60);
+            StandApart(60);
+            StartMove(1);
+            TickUntil([] { return P(2).moveType == MoveType::BeingHit; });
+            EXPECT_EQ(P(2).ghGuarded, mode == kDummyGuardAuto) << height;
+        }
     }
 }
 
@@ -170,11 +249,14 @@ TEST_F(Dummy, KeepsItsDistance) {
 }
 
 TEST_F(Dummy, JamsAButtonEverySixTicks) {
-    P(2).trainButtonJam = 3;
-    std::string held;
-    for (int tick = 0; tick < 14; ++tick) {
-        Tick();
-        held += P(2).buttonQueue.held[kBtnC] ? 'c' : '-';
+    int choice = 0;
+    for (const Button button : {kBtnA, kBtnB, kBtnC, kBtnX, kBtnY, kBtnZ, kBtnStart}) {
+        P(2).trainButtonJam = ++choice;
+        std::string held;
+        for (int tick = 0; tick < 24; ++tick) {
+            Tick();
+            held += P(2).buttonQueue.held[button] ? '#' : '-';
+        }
+        EXPECT_EQ(held, "######------######------") << choice;
     }
-    EXPECT_EQ(held, "cccccc------cc");
 }

@@ -91,8 +91,9 @@ TEST_P(Loader, TheFirstFileToDefineAStateWins) {
 
     hero_.files.erase("common.st");
     EXPECT_EQ(JuggleOf(*Load(hero_), 5), 6);
-    hero_.files["common.st"] = "[Statedef 5]";
+    hero_.files["common.st"] = "[Statedef 5]\n[State 5]\ntype = NoSuchThing\n";
     EXPECT_EQ(Load(hero_) == nullptr, Packed());
+    EXPECT_EQ(errorText.empty(), !Packed());
 }
 
 TEST_P(Loader, SaysWhichFileIsAtFault) {

@@ -116,6 +116,8 @@ std::string CommonStates() {
         State(52, standing + "velset = 0, 0", Controller("PosSet", "1", "y = 0") + GoTo("0", "1")) +
         State(120, "type = U\nvelset = 0, 0",
               Controller("StateTypeSet", "command = \"down\"", "statetype = C") +
+                  Controller("StateTypeSet", "statetype = C && command != \"down\"",
+                             "statetype = S") +
                   GoTo("0", "!inguarddist")) +
         State(5900, "", GoTo("0", "1")) + State(5150, "type = L\nmovetype = H");
     for (const int stateNo : {150, 152, 5000, 5010, 5020, 5030, 5050}) {
