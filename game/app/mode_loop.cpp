@@ -1,7 +1,5 @@
 #include "game/app/mode_loop.h"
 
-#include <utility>
-
 #include "game/app/match_outcome.h"
 #include "game/app/match_setup.h"
 #include "game/audio/bgm.h"
@@ -37,7 +35,7 @@ bool RunSelectScreen() {
 }
 
 Step Intro() {
-    if (!game->quickVS && !std::exchange(game->introPlayed, true)) StoryPlay(game->introStoryboard);
+    if (!game->quickVS) StoryPlayIntro();
     return Step::Menu;
 }
 
@@ -89,9 +87,9 @@ void PlayMatch() {
 
     const std::vector<std::string> storyboards = MatchConclude();
     MatchUnload();
+    SndApplyGameVolumes(game->masterWavVolume, game->midiVolume);  // a lost match muted the music
     for (const std::string& storyboard : storyboards) StoryPlay(storyboard);
     SystemReload();
-    SndApplyGameVolumes(game->masterWavVolume, game->midiVolume);
 }
 
 Step Fight() {

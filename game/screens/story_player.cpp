@@ -93,3 +93,7 @@ void StoryPlay(std::string_view file) {
     story.reset();
     LogPrintf("Finished playing storyboard %s: %s\n", file, kScenePrefix);
 }
+
+void StoryPlayIntro() {
+    if (!std::exchange(game->introPlayed, true)) StoryPlay(game->introStoryboard);
+}

@@ -19,9 +19,7 @@ void ChangeValue(const OptionValue& value, int player, int direction) {
     if (!value.field || direction == 0) return;
     int& field = value.field(player);
     const int before = std::exchange(field, value.stepped(field, direction));
-    if (field == before) return;
-    if (value.changed) value.changed();
-    ScreenPlaySound(motif.optionSounds.move);
+    if (field != before && value.changed) value.changed();
 }
 
 // The motif that is loaded stays in use, whichever the file names.
@@ -113,7 +111,7 @@ OptionsMenu::Request OptionsMenu::Activate(OptionAction action, int player) {
         case OptionAction::ConfigureKeys: return Request::ConfigureKeys;
         case OptionAction::ConfigurePads: return Request::ConfigurePads;
         case OptionAction::DisableJoystick:
-            (player == 0 ? game->p1JoyTypeOption : game->p2JoyTypeOption) = 0;
+            OptionJoyType(player) = 0;
             OptionsApplyJoysticks();
             break;
         case OptionAction::RestoreTeamDefaults:

@@ -5,6 +5,7 @@
 #include "game/screens/options/options_menu.h"
 #include "game/screens/screen.h"
 #include "lib/base/log.h"
+#include "lib/input/input.h"
 
 namespace {
 
@@ -31,9 +32,12 @@ private:
 
 void OptionsKeyConfig(KeyConfig::Device device, Backdrop& backdrop) {
     const bool pads = device == KeyConfig::Device::Pad;
+    // One page reads keys and the other buttons, so a single Enter could reach them both.
+    InputFlushAll();
     LogWrite(pads ? "Config pads menu\n" : "Config keys menu\n");
     KeyConfig config(device);
     backdrop.Run(config, [&](const FrameInput& input) { return config.Tick(input); });
+    InputFlushAll();
     LogWrite(pads ? "Return from config pads menu\n" : "Return from config keys menu\n");
 }
 

@@ -17,8 +17,6 @@ int& Field(int) {
     return game->*field;
 }
 
-int& JoyType(int player) { return player == 0 ? game->p1JoyTypeOption : game->p2JoyTypeOption; }
-
 template <int lowest, int highest, int step = 1>
 int Within(int value, int direction) {
     return std::clamp(std::clamp(value, lowest - step, highest + step) + direction * step, lowest,
@@ -96,7 +94,7 @@ constexpr OptionRow kInputRows[] = {
     kBlank,
     {"Key Config", {}, ConfigureKeys, kKeyF1},
     kBlank,
-    {"Joystick Type", {JoyType, SteppedJoyType, ShownJoyType, OptionsApplyJoysticks}},
+    {"Joystick Type", {OptionJoyType, SteppedJoyType, ShownJoyType, OptionsApplyJoysticks}},
     {"Joystick Config", {}, ConfigurePads, kKeyF2},
     kBlank,
     {"Default Values", {}, DisableJoystick},
@@ -123,17 +121,21 @@ std::string OptionHint(int hotKey) {
     return hotKey == kKeyEsc ? "(Esc)" : Format("(F%i)", hotKey - kKeyF1 + 1);
 }
 
+int& OptionJoyType(int player) {
+    return player == 0 ? game->p1JoyTypeOption : game->p2JoyTypeOption;
+}
+
 void OptionsApplyVolumes() { SndApplyGameVolumes(game->masterWavVolume, game->midiVolume); }
 
 void OptionsApplyJoysticks() {
     for (const int player : {0, 1}) {
-        game->joyType[player] = JoyType(player);
-        game->joyEnabled[player] = JoyType(player) != 0;
+        game->joyType[player] = OptionJoyType(player);
+        game->joyEnabled[player] = OptionJoyType(player) != 0;
     }
     if (!game->joyEnabled[0] && !game->joyEnabled[1]) {
         PadRemove();
     } else if (!PadIsInstalled() && !game->noJoy &&
-               !PadInstall(JoyType(game->joyEnabled[0] ? 0 : 1))) {
+               !PadInstall(OptionJoyType(game->joyEnabled[0] ? 0 : 1))) {
         game->joyEnabled = {};
     }
     GameRefreshPadSets();

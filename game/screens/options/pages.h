@@ -45,6 +45,8 @@ extern const OptionPage kMainPage, kInputPage, kTeamPage;
 // "(F1)" and the like; empty for no key.
 std::string OptionHint(int hotKey);
 
+int& OptionJoyType(int player);
+
 void OptionsApplyVolumes();
 
 // Turns the players' joysticks on and off as their types now say.

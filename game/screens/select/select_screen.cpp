@@ -40,7 +40,8 @@ bool SelectScreenRun(MenuChoice mode, int chooser) {
         return false;
     }
     game->screenMode = ScreenMode::Select;
-    ScreenOpen(Detail::Fine);
+    ScreenOpen(Detail::Plain);  // clears the page on which the background is drawn
+    DisplaySelectPage(Detail::Fine);
     const ScreenVisit visit("select screen");
     BGReset(*motif.selectBG);
     SelectSession session(mode, chooser);
@@ -54,4 +55,10 @@ bool SelectScreenRun(MenuChoice mode, int chooser) {
     return false;
 }
 
-void SelectForgetChoices() { selectMemory = {}; }
+void SelectForgetCursors() {
+    for (SelectMemory& memory : selectMemory) memory.cells = {};
+}
+
+void SelectForgetTeamMenus() {
+    for (SelectMemory& memory : selectMemory) memory.shape.reset();
+}

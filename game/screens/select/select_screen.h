@@ -7,5 +7,6 @@
 // the mode offers a choice, its stage. False when it was cancelled or there are no characters.
 bool SelectScreenRun(MenuChoice mode, int chooser);
 
-// Until this is called, the cursors and the team menus start where they were last confirmed.
-void SelectForgetChoices();
+// Until these are called, the cursors and the team menus start where they were last confirmed.
+void SelectForgetCursors();
+void SelectForgetTeamMenus();

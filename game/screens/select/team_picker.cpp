@@ -33,7 +33,7 @@ void AddMember(TeamRecord& team, const SelectStep& step, TeamMode listMode, Team
     if (team.listCount == 0 || step.shape.mode == TeamMode::Turns) ++team.listCount;
     MemberList& list = team.lists[team.listCount - 1];
     list.teamMode = listMode;
-    list.simul = step.coop;
+    list.simul = listMode == TeamMode::Simul;
     member.slot = step.side + 2 * list.count + 1;
     list.members[list.count++] = member;
     ++team.memberCount;

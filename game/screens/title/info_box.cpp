@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/screens/drawing.h"
 #include "game/world/game_vars.h"
+#include "lib/base/txt.h"
 #include "lib/base/version.h"
 #include "lib/gfx/primitives.h"
 
@@ -14,24 +14,30 @@ constexpr int kHeight = 200;
 constexpr int kLeft = (kScreenWidth - kWidth) / 2;
 constexpr int kRight = kLeft + kWidth - 1;
 
-constexpr Rgb565 kHeadingColor = Rgb565FromUnits(31, 54, 12);
+// A line may open with tags, which hold until the next: [big], [small] and [col=r,g,b].
+constexpr std::string_view kText =
+    "Z.A.R.V.O %i.%02i.%02i \n"
+    R"([small][col=24,48,24]An engine for 2D fighting games
+[big]
+[col=31,54,12]Menus
+[small][col=31,63,31]Move with the directions, and choose with any button.
+On the select screen each attack button gives another colour;
+hold Start for six more. Keys are set under Options.
+[big]
+[col=31,54,12]Keys
+[small][col=31,63,31]Esc        Leave the screen or the match
+Pause      Pause the match; in training, set up the dummy
+F12        Save a screenshot
+Alt+Enter  Switch between window and full screen
+[big]
+[col=31,54,12]Adding characters and stages
+[small][col=31,63,31]Put a character's folder or zip file into chars/, and a stage
+into stages/. Then give it a line in the select file.)";
 
-constexpr struct {
-    std::string_view heading;
-    std::string_view text;
-} kSections[] = {
-    {"Menus",
-     "Move with the directions, and choose with any button.\n"
-     "On the select screen each attack button gives another colour;\n"
-     "hold Start for six more. Keys are set under Options."},
-    {"Keys",
-     "Esc        Leave the screen or the match\n"
-     "Pause      Pause the match; in training, set up the dummy\n"
-     "F12        Save a screenshot\n"
-     "Alt+Enter  Switch between window and full screen"},
-    {"Adding characters and stages",
-     "Put a character's folder or zip file into chars/, and a stage\n"
-     "into stages/. Then give it a line in the select file."},
+struct Pen {
+    Vec2i at;
+    const Font* font = game->font6x9.get();
+    Rgb565 color = kWhite;
 };
 
 void DrawPanel(int top) {
@@ -49,24 +55,33 @@ void DrawPanel(int top) {
     }
 }
 
-void DrawText(int top) {
-    Vec2i pen{kLeft + 10, top + 8};
-    const auto print = [&](std::string_view text, const Font& font, Rgb565 color) {
-        while (!text.empty()) {
-            const std::string_view line = text.substr(0, text.find('\n'));
-            text.remove_prefix(std::min(line.size() + 1, text.size()));
-            FontPrintLeft(line, &font, pen + Vec2i{0, font.cellH - 1}, color);
-            pen.y += font.cellH + 1;
-        }
-    };
+// False when the line does not open with a tag.
+bool TakeTag(std::string_view& line, Pen& pen) {
+    if (line.starts_with("[big]")) {
+        pen.font = game->font6x9.get();
+    } else if (line.starts_with("[small]")) {
+        pen.font = game->font4x6.get();
+    } else if (line.starts_with("[col=")) {
+        int r = 0, g = 0, b = 0;
+        TxtScanf(line.substr(line.find('=') + 1), "%i,%i,%i", r, g, b);
+        pen.color = Rgb565FromUnits(r, g, b);
+    } else {
+        return false;
+    }
+    line.remove_prefix(line.find(']') + 1);
+    return true;
+}
 
-    const auto [year, month, day] = kEngineVersion;
-    print(Format("Z.A.R.V.O %i.%02i.%02i ", year, month, day), *game->font6x9, kWhite);
-    print("An engine for 2D fighting games", *game->font4x6, kMenuGrey);
-    for (const auto& section : kSections) {
-        print("\n", *game->font6x9, kWhite);
-        print(section.heading, *game->font6x9, kHeadingColor);
-        print(section.text, *game->font4x6, kWhite);
+void DrawText(int top) {
+    static const std::string text =
+        Format(kText, kEngineVersion.year, kEngineVersion.month, kEngineVersion.day);
+    Pen pen{.at = {kLeft + 10, top + 8}};
+    for (std::string_view rest = text; !rest.empty();) {
+        std::string_view line = rest.substr(0, rest.find('\n'));
+        rest.remove_prefix(std::min(line.size() + 1, rest.size()));
+        while (TakeTag(line, pen)) continue;
+        FontPrintLeft(line, pen.font, pen.at + Vec2i{0, pen.font->cellH - 1}, pen.color);
+        pen.at.y += pen.font->cellH + 1;
     }
 }
 

@@ -100,7 +100,8 @@ TitleMenu::Request RunFrames(TitleMenu& menu) {
 
 void TitleMenuRun() {
     const bool afterDemo = std::exchange(game->demoMode, false);
-    SelectForgetChoices();
+    SelectForgetCursors();
+    SelectForgetTeamMenus();
     SndApplyGameVolumes(game->masterWavVolume, game->midiVolume);
     if (TitleVisibleItems().empty()) {
         const bool leave = game->charList.empty() || kbHeld[kKeyEsc];
