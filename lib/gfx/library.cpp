@@ -3,10 +3,15 @@
 #include <allegro.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <initializer_list>
 
 bool LibraryStart(const char* windowTitle) {
     if (install_allegro(SYSTEM_XWINDOWS, &errno, std::atexit) != 0) return false;
+
+    // Allegro would shut itself down inside its handler, under the feet of the music's threads.
+    for (const int request : {SIGINT, SIGTERM, SIGQUIT}) std::signal(request, SIG_DFL);
     set_window_title(windowTitle);
     return true;
 }
