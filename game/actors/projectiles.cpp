@@ -8,7 +8,7 @@
 
 namespace {
 
-void Remove(ProjList& list, Proj& proj) {
+void ProjRemove(ProjList& list, Proj& proj) {
     AfterImageRelease(proj.afterImage);
     ArrayRemove(list.items, ArraySlotOf(list.items, proj));
 }
@@ -96,7 +96,7 @@ Proj* ProjAdd(Player& owner, const Proj& proj, int action) {
 }
 
 void ProjRemoveAll(ProjList& list) {
-    for (Proj& proj : list.items) Remove(list, proj);
+    for (Proj& proj : list.items) ProjRemove(list, proj);
 }
 
 int ProjCount(const ProjList& list) {
@@ -114,7 +114,7 @@ int ProjCountById(const ProjList& list, int id) {
 void ProjUpdate(ProjList& list) {
     for (Proj& proj : list.items) {
         proj.paused = FrozenByPause(proj);
-        if (!proj.paused && !Advance(proj)) Remove(list, proj);
+        if (!proj.paused && !Advance(proj)) ProjRemove(list, proj);
     }
 }
 

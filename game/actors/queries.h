@@ -35,6 +35,9 @@ inline const Player& PlayerRootOrSelf(const Player& player) {
 
 bool PlayerTeamAffected(const HitDefRun& hit, int attackerSide, int victimSide);
 
+// The attributes that the player can be hit by in this tick.
+inline int PlayerHitByMask(const Player& player) { return player.hitByMask1 & player.hitByMask2; }
+
 inline int PlayerLifeAfterDamage(const Player& player) { return player.life - player.ghDamage; }
 
 inline bool PlayerIsFree(const Player& player) {

@@ -31,22 +31,20 @@ void DebugDrawClsn(ClsnBoxes boxes, const BoxFrame& frame, Rgb565 color) {
     }
 }
 
-int HitByMask(const Player& player) { return player.hitByMask1 & player.hitByMask2; }
-
 bool IsUnhittable(const Player& player) {
-    const int mask = HitByMask(player);
+    const int mask = PlayerHitByMask(player);
     return !(mask & kAttrStateTypes) || !(mask & kAttrClasses) || player.throwInvulnTime > 0;
 }
 
 bool HasImmunity(const Player& player) {
-    return HitByMask(player) != kAttrAll || IsUnhittable(player);
+    return PlayerHitByMask(player) != kAttrAll || IsUnhittable(player);
 }
 
 // A letter for each attribute that cannot hit the player.
 void PrintImmunities(const Player& player, Vec2i axis) {
     char letters[] = "SCA|NSH|NSH|NSH";
     for (int bit = 0; kAttrAll >> bit != 0; ++bit) {
-        if (HitByMask(player) >> bit & 1) letters[bit + bit / 3] = ' ';
+        if (PlayerHitByMask(player) >> bit & 1) letters[bit + bit / 3] = ' ';
     }
     FontPrintLeft(IsUnhittable(player) ? "MUTEKI" : letters, game->font4x6.get(),
                   axis + Vec2i{-28, -2}, Rgb565FromBytes(255, 255, 212));

@@ -56,6 +56,78 @@ TEST(Hit, LandsOncePausesBothAndTakesLifeInTheNextTick) {
     EXPECT_EQ(Messages(), "");
 }
 
+TEST(Hit, ChoosesTheReactionByPostureAndFlags) {
+    using enum StateType;
+    const struct {
+        const char* keys;
+        StateType posture;
+        float y;
+        int stateNo;  // 0: not hit
+        Vec2f velocity;
+        int hitTime = -1;  // where the countdown rests
+    } kCases[] = {
+        {"", Crouching, 0, 5010, {4, 0}, 6},
+        {"ground.velocity = -4, -2", Crouching, 0, 5000, {4, -2}, 20},
+        {"ground.type = Trip", Standing, 0, 5070, {4, 0}, 6},
+        {"fall = 1", Standing, 0, 5000, {4, -0.001F}, 20},
+        {"air.velocity = -2, -3\nair.hittime = 15", Air, -5, 5020, {2, -3}, 15},
+        {"hitflag = D\ndown.velocity = -1, 0\ndown.hittime = 9", Lying, 0, 5080, {1, 0}, 9},
+        {"hitflag = D\nair.velocity = -2, -3", Lying, -5, 5020, {2, -3}, 20},
+        {"", Lying, 0},
+        {"hitflag = H", Crouching, 0},
+        {"hitflag = M+", Standing, 0},
+        {"chainid = 3", Standing, 0},
+        {"ground.type = None", Standing, 0},
+    };
+    for (const auto& expected : kCases) {
+        SCOPED_TRACE(expected.keys);
+        const Arena arena({Striker(expected.keys), {}});
+        Arena::Start();
+        P(2).ctrl = false;
+        P(2).stateType = expected.posture;
+        P(2).posY = expected.y;
+        Attack(1);
+        EXPECT_EQ(P(2).stateNo, expected.stateNo);
+        EXPECT_EQ(P(2).ghXVel, expected.velocity.x);
+        EXPECT_EQ(P(2).ghYVel, expected.velocity.y);
+        EXPECT_EQ(P(2).ghHitTime, expected.hitTime);
+    }
+}
+
+TEST(Hit, SnapsTheVictimInFrontOfTheAttacker) {
+    for (const int attacker : {1, 2}) {
+        const Arena arena({Striker("snap = 25, -10"), Striker("snap = 25, -10")});
+        Arena::Start();
+        Attack(attacker);
+        Tick();
+        EXPECT_EQ(P(3 - attacker).posX, attacker == 1 ? 140 + 25 : 180 - 25);
+        EXPECT_EQ(P(3 - attacker).posY, -10);
+    }
+}
+
+TEST(Hit, GuardedHasItsOwnValuesAndCannotSaveTheLastLife) {
+    for (const bool kills : {false, true}) {
+        const Arena arena({Striker(Format("guard.kill = %i\nguard.velocity = -3\n"
+                                          "guard.pausetime = 5, 7\ngetpower = 30\ngivepower = 8",
+                                          kills)),
+                           {}});
+        Arena::Start();
+        P(2).life = 10;
+        Hold(2, kBtnBack);
+        P(1).moveType = MoveType::Attack;
+        Attack(1);
+        EXPECT_EQ(P(2).stateNo, kills ? 5000 : 150);
+        EXPECT_FLOAT_EQ(P(2).ghXVel, kills ? 4 * 0.66F + 2.5F : 3);
+        EXPECT_EQ(P(1).nextHitPause, kills ? 3 : 5);
+        EXPECT_EQ(P(2).ghHitShakeTime, kills ? 4 : 7);
+        EXPECT_EQ(P(1).power, kills ? 30 : 15);
+        EXPECT_EQ(P(2).power, kills ? 8 : 4);
+        Tick();
+        EXPECT_EQ(P(2).life, kills ? 0 : 1);
+        EXPECT_EQ(game->winRecords[0][0].type, kills ? WinType::Cheese : WinType::None);
+    }
+}
+
 TEST(Hit, IsGuardedAtTheRightHeightOnly) {
     const struct {
         const char* guardFlag;
@@ -220,6 +292,18 @@ TEST(Projectile, HitsAsOftenAsItHasHits) {
     EXPECT_EQ(TickUntil([] { return ProjCount(P(1).projectiles) == 0; }), 3);
     Tick();
     EXPECT_EQ(P(2).life, 900);
+}
+
+TEST(Projectile, OnlyOneHitsAPlayerInATick) {
+    const Arena arena({Shooter(""), {}});
+    Arena::Start();
+    Attack(1);
+    P(1).posX += 2;  // level with the first
+    Attack(1);
+    TickUntil([] { return P(2).stateNo == 5000; });
+    EXPECT_EQ(ProjCount(P(1).projectiles), 1);
+    Tick();
+    EXPECT_EQ(ProjCount(P(1).projectiles), 0);
 }
 
 TEST(Projectile, ClashesByPriority) {

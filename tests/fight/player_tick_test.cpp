@@ -4,6 +4,19 @@
 #include "lib/base/format.h"
 #include "tests/support/arena.h"
 
+namespace {
+
+std::string StillState(int stateNo, std::string_view keys) {
+    return Format("[Statedef %i]\n%s\n[State ]\ntype = Null\ntrigger1 = 0\n", stateNo, keys);
+}
+
+// Button a leads to state 9999, from any state.
+constexpr char kButtonCommand[] =
+    "[Command]\nname = \"a\"\ncommand = a\n"
+    "[Statedef -1]\n[State ]\ntype = ChangeState\ntrigger1 = command = \"a\"\nvalue = 9999\n";
+
+}  // namespace
+
 TEST(PlayerTick, WalksCrouchesAndJumpsWithoutCommands) {
     const Arena arena({{}, {}});
     Arena::Start();
@@ -40,6 +53,65 @@ TEST(PlayerTick, APauseHoldsAllButWhoeverHasMoveTime) {
         EXPECT_EQ(game->roundTimer, timer);
         Tick();
         EXPECT_EQ(P(2).time, otherTime + 1);
+    }
+}
+
+TEST(PlayerTick, ACommandEnteredInAHitPauseWaitsForItsEnd) {
+    const Arena arena(
+        {{AttackState(200, "HitDef", "attr = S, NA\npausetime = 8, 8"), kButtonCommand}, {}});
+    Arena::Start();
+    Enter(1, 200);
+    Tick(2);
+    Hold(1, kBtnA);
+    EXPECT_EQ(1 + TickUntil([] { return P(1).stateNo == 9999; }), 8);
+}
+
+TEST(PlayerTick, ACommandOutlivesAPauseOnlyWithinItsBufferTime) {
+    for (const int bufferTime : {0, 5}) {
+        const std::string keys = Format("time = 8\nendcmdbuftime = %i", bufferTime);
+        const Arena arena({{AttackState(200, "Pause", keys)}, {.commands = kButtonCommand}});
+        Arena::Start();
+        Enter(1, 200);
+        Tick(5);
+        Hold(2, kBtnA);
+        Tick(5);
+        EXPECT_EQ(P(2).stateNo, bufferTime == 0 ? 0 : 9999);
+    }
+}
+
+TEST(PlayerTick, AGuardEndsWithItsAnimation) {
+    const Arena arena({{.states = StillState(140, "type = C\nanim = 140"),
+                        .actions = "[Begin Action 140]\n0, 0, 0, 0, 3\n"},
+                       {}});
+    Arena::Start();
+    Enter(1, 140);
+    Tick(3);
+    EXPECT_EQ(P(1).stateNo, 140);
+    Tick();
+    EXPECT_EQ(P(1).stateNo, 11);
+    EXPECT_EQ(P(1).physics, Physics::Crouching);  // the new state has run in this tick
+}
+
+TEST(PlayerTick, FurtherFallsAndButtonsShortenTheTimeOnTheGround) {
+    const struct {
+        int falls;
+        bool mashes;
+        int ticks;
+        bool hittable;
+    } kCases[] = {{1, false, 20, true}, {1, true, 15, true}, {2, false, 10, false}};
+    const std::string lying = "type = L\nmovetype = H";
+    for (const auto& expected : kCases) {
+        const Arena arena(
+            {{StillState(5100, lying) + StillState(5110, lying) + StillState(5120, "")}, {}});
+        Arena::Start();
+        for (int fall = 0; fall < expected.falls; ++fall) {
+            Enter(1, 5100);
+            Tick();
+        }
+        Enter(1, 5110);
+        if (expected.mashes) Hold(1, kBtnA);
+        EXPECT_EQ(TickUntil([] { return P(1).stateNo == 5120; }), expected.ticks);
+        EXPECT_EQ(P(1).hitByMask1 != 0, expected.hittable);
     }
 }
 

@@ -12,8 +12,5 @@ bool HitReachesDepth(const Player& attacker, const Player& victim);
 // Whether hit flags or guard flags cover the victim as it is now.
 bool HitFlagsCover(int flags, const Player& victim);
 
-// The attributes that the player can be hit by in this tick.
-inline int PlayerHitByMask(const Player& player) { return player.hitByMask1 & player.hitByMask2; }
-
 // The first active slot that takes the attribute, or null.
 const HitOverride* HitOverrideFind(const Player& player, int attr);

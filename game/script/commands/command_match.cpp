@@ -78,9 +78,14 @@ bool IsEntered(const CmdElement& element, const CmdHistory::Entry& entry) {
     return exact ? (entry.bits & kInputBits) == wanted : Contains(entry.bits, wanted);
 }
 
+bool CmdElementMatches(const CmdHistory& history, int index, const CmdElement& element) {
+    return IsHold(element) ? IsHeld(element, history.heldBits)
+                           : IsEntered(element, history.entries[index]);
+}
+
 // Walks back from the newest entry, one element per entry at most. Gives the time of the entry that
 // began the command.
-std::optional<int> MatchBackFrom(const CmdHistory& history, int newest, const Command& command) {
+std::optional<int> CmdMatchOne(const CmdHistory& history, int newest, const Command& command) {
     auto element = command.elements.rbegin();
     bool mustMatch = true;
     for (int index = newest;; index = Previous(index)) {
@@ -88,7 +93,7 @@ std::optional<int> MatchBackFrom(const CmdHistory& history, int newest, const Co
         const bool tooOld = history.entries[newest].time - entry.time > command.time;
         if (tooOld && !IsHold(*element)) return std::nullopt;
 
-        if (IsHold(*element) ? IsHeld(*element, history.heldBits) : IsEntered(*element, entry)) {
+        if (CmdElementMatches(history, index, *element)) {
             mustMatch = element->strict;
             if (++element == command.elements.rend()) return entry.time;
         } else if (mustMatch) {
@@ -109,7 +114,7 @@ void MatchKind(CmdState& state, const CommandList& list, CmdKind kind, const Cmd
         for (const Command& command : list.commands) {
             if (command.kind != kind) continue;
             // Input from before a label's last activation does not count for it again.
-            const std::optional<int> began = MatchBackFrom(history, index, command);
+            const std::optional<int> began = CmdMatchOne(history, index, command);
             if (began && *began > state.activationTick[command.label]) {
                 Activate(state, command.label, command.bufferTime, tick);
             }

@@ -73,8 +73,8 @@ FileSettings ReadSettings(TxtDef& def) {
     return settings;
 }
 
-// 0 when the text starts with no symbol.
-uint32_t TakeSymbol(std::string_view& text, const Remap& remap) {
+// Takes one symbol off the text and gives its bits; 0 when the text starts with none.
+uint32_t CmdParseSymbol(std::string_view& text, const Remap& remap) {
     for (const auto& [symbol, bits] : kDirections) {
         if (!text.starts_with(symbol)) continue;
         text.remove_prefix(symbol.size());
@@ -102,7 +102,7 @@ std::optional<CmdElement> ParseElement(std::string_view text, const Remap& remap
 
     StrTakeChar(text, '+');
     do {
-        const uint32_t symbol = TakeSymbol(text, remap);
+        const uint32_t symbol = CmdParseSymbol(text, remap);
         if (symbol == 0) return std::nullopt;
         element.bits |= symbol;
     } while (StrTakeChar(text, '+'));
@@ -121,7 +121,7 @@ void AppendElement(std::vector<CmdElement>& elements, CmdElement element) {
     elements.push_back(element);
 }
 
-bool ParseElements(Command& command, std::string_view text, const Remap& remap) {
+bool CmdParseElements(Command& command, std::string_view text, const Remap& remap) {
     do {
         const std::string_view part = text.substr(0, text.find(','));
         const std::optional<CmdElement> element = ParseElement(part, remap);
@@ -164,7 +164,7 @@ bool ReadCommand(TxtDef& def, const FileSettings& file, CommandList& list, Label
 
     const std::optional<std::string_view> elements = TxtGetValue(def, "command");
     if (!elements) return ErrFail("Command %i \"%s\" missing command parameter", number, name);
-    if (!ParseElements(command, *elements, file.remap)) {
+    if (!CmdParseElements(command, *elements, file.remap)) {
         return ErrAppend("\nError in command: %s", name);
     }
 
