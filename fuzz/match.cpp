@@ -7,6 +7,7 @@
 #include "game/fight/player_update.h"
 #include "game/fight/round/round.h"
 #include "game/host/display.h"
+#include "game/host/options.h"
 #include "game/hud/fight_file.h"
 #include "game/roster/char_cache.h"
 #include "game/screens/fight_screens.h"
@@ -25,6 +26,7 @@ constexpr std::string_view kDefinition = R"(
 [Info]
 name = "%s"
 [Files]
+%s
 cmd = ../../data/all.cmd
 cns = fighter.cns
 st = fighter.cns
@@ -33,7 +35,6 @@ anim = fighter.air
 sprite = ../../data/box.sff
 sound = ../../data/common.snd
 pal1 = ../../data/box.act
-%s
 )";
 
 // Rounds that begin and end in a few ticks.
@@ -127,6 +128,7 @@ bool LoadMatch(const MatchSetup& setup) {
     game->roundTimeOption = setup.roundTime;
     game->difficulty = 8;
     game->stageDefPath = setup.stage;
+    if (setup.configuredOptions) OptionsRead();
 
     CmdLineOptions options;
     options.rounds = 3;
@@ -136,6 +138,7 @@ bool LoadMatch(const MatchSetup& setup) {
     }
     if (!FightDataLoad(setup.fightFile) || !QuickVersusSetUp(options)) return false;
     FormTeams(setup);
+    if (setup.training) game->gameMode = GameMode::Training;
     return MatchLoad();
 }
 
@@ -149,6 +152,14 @@ void WriteFighter(std::string_view name, std::string_view states, std::string_vi
     WriteFile(folder / Format("%s.def", name), Format(kDefinition, name, moreFiles));
     WriteFile(folder / "fighter.cns", Format("%s\n%s", states, borrowed.constants));
     WriteFile(folder / "fighter.air", Format("%s\n%s", states, borrowed.actions));
+}
+
+std::string FighterInOneFile(std::string_view name, std::string_view states) {
+    std::string files = "ai = learned.ai\n";
+    for (const char* key : {"cmd", "cns", "st", "anim"}) FormatTo(files, "%s = %s.def\n", key, name);
+    const Borrowed& borrowed = Borrow();
+    return Format(kDefinition, name, files) + GroupsOf(ReadFile("data/all.cmd"), "[Command]") +
+           Format("%s\n%s\n%s", states, borrowed.constants, borrowed.actions);
 }
 
 const std::string& SparringStates() {
@@ -188,6 +199,7 @@ bool PlayMatch(const MatchSetup& setup) {
     game->inputEnabled = true;
     DisplaySelectPage(Detail::Fine);
     for (int tick = 0; tick < setup.ticks && !game->matchOver; ++tick) {
+        if (tick == setup.reloadTick && !MatchReload()) return false;
         game->skipDraw = tick % kTicksPerDrawnFrame != 0;
         FightBeginFrame();
         FightRunFrame();
@@ -195,5 +207,6 @@ bool PlayMatch(const MatchSetup& setup) {
     PlayPostMatch();
     MatchUnload();
     CharCacheFreeAll();
+    if (setup.configuredOptions) OptionsWrite();
     return true;
 }

@@ -95,13 +95,20 @@ std::vector<std::string> ReadFiles(const fs::path& folder, std::string_view exte
     return contents;
 }
 
-void SmallGameStart(int doubleRes) {
+ReplacedFile::ReplacedFile(fs::path path, std::string_view contents)
+    : path_(std::move(path)), usual_(ReadFile(path_)) {
+    WriteFile(path_, contents);
+}
+
+ReplacedFile::~ReplacedFile() { WriteFile(path_, usual_); }
+
+void SmallGameStart(std::optional<int> doubleRes) {
     GameAllocVars();
-    ZARVO_ASSERT(ConfigRead(kConfigPath));
-    game->doubleRes = doubleRes;
+    if (!ConfigRead(kConfigPath)) FatalExit();
+    game->doubleRes = doubleRes.value_or(game->doubleRes);
     game->precacheSetting = false;
     game->playMidi = game->playMp3 = game->playMod = game->playCda = false;
-    game->speedUp = true;
+    game->speedUp = game->noJoy = true;
     ZARVO_ASSERT(GameInitVars());
     game->font4x6 = game->font6x9 = FontLoad("font/f-4x6.fnt");
     RandomSeed(1);

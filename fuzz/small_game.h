@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,5 +19,18 @@ std::vector<std::filesystem::path> FindFiles(const std::filesystem::path& folder
                                              std::string_view extension);
 std::vector<std::string> ReadFiles(const std::filesystem::path& folder, std::string_view extension);
 
-// Allocates the game variables and reads the configuration and the engine's own fonts.
-void SmallGameStart(int doubleRes = 0);
+// Gives one of the game's files other contents while the object lives.
+class ReplacedFile {
+public:
+    ReplacedFile(std::filesystem::path path, std::string_view contents);
+    ReplacedFile(const ReplacedFile&) = delete;
+    ~ReplacedFile();
+
+private:
+    std::filesystem::path path_;
+    std::string usual_;
+};
+
+// Allocates the game variables and reads the configuration and the engine's own fonts. Without a
+// resolution the configured one holds.
+void SmallGameStart(std::optional<int> doubleRes);

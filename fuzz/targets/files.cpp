@@ -84,6 +84,7 @@ bool UseFont(const std::string& input) {
     Page page(320, 40);
     VBufSelect(page);
     FontTextWidth(*font, text);
+    FontPrint(text, FontDoubled(*font).get(), {0, 20}, kAlignLeft, kWhite, 0);
     for (const int alignment : {kAlignLeft, kAlignCenter, kAlignRight}) {
         for (const int bank : {kNoBank, 0, 1, 128}) {
             FontPrint(text, font.get(), {160, 12}, alignment, kWhite, bank);

@@ -4,10 +4,12 @@
 #include "fuzz/match.h"
 #include "fuzz/small_game.h"
 #include "fuzz/target.h"
+#include "game/host/config.h"
 #include "game/roster/char_files.h"
 #include "game/roster/char_loader.h"
 #include "game/world/char_data.h"
 #include "lib/base/txt.h"
+#include "lib/gfx/sprite_reader.h"
 #include "tests/support/character_files.h"
 
 namespace {
@@ -26,6 +28,8 @@ MatchSetup ReadSetup(const std::string& input, MatchSetup setup = {}) {
     if (choice("mirror", 2) == 1) setup.players[1] = "guest";
     if (choice("doubleres", 8) == 4) setup.doubleRes = 4;
     setup.debugDisplay = choice("debug", 4) == 1;
+    setup.training = choice("training", 10) == 1;
+    if (choice("reload", 10) == 1) setup.reloadTick = setup.ticks / 2;
     setup.roundTime = 200 - static_cast<int>(choice("haste", 5)) * 45;
     setup.seed = choice("seed", 1000);
     return setup;
@@ -40,6 +44,34 @@ Seeds WithSetups(const Seeds& seeds) {
     }
     return all;
 }
+
+// Draws a fighter's sprites in every way there is. It goes before its other states.
+constexpr const char* kShowy = R"(
+[Statedef -3]
+[State ]
+type = AfterImage
+trigger1 = random < 100
+time = 20
+[State ]
+type = PalFX
+trigger1 = random < 100
+time = 5
+add = 50,0,0
+[State ]
+type = Explod
+trigger1 = random < 200
+anim = 0
+ownpal = random % 2
+shadow = -1
+[State ]
+type = Helper
+trigger1 = random < 50
+ownpal = 1
+[State ]
+type = AngleDraw
+trigger1 = random < 300
+value = random
+)";
 
 bool UseStates(const std::string& input) {
     WriteFighter("guest", input);
@@ -61,6 +93,18 @@ Seeds StarterStates() {
 Seeds StateSeeds() {
     Seeds seeds = StarterStates();
     seeds.push_back(SparringStates());
+    return WithSetups(seeds);
+}
+
+bool UseCharacter(const std::string& input) {
+    std::filesystem::remove_all("chars/guest");
+    WriteFile("chars/guest/guest.def", input);
+    return PlayMatch(ReadSetup(input, {.reloadTick = 150, .ticks = 250}));
+}
+
+Seeds CharacterSeeds() {
+    Seeds seeds = StarterStates();
+    for (std::string& seed : seeds) seed = FighterInOneFile("guest", seed);
     return WithSetups(seeds);
 }
 
@@ -105,6 +149,40 @@ Seeds FightScreenSeeds() {
     return WithSetups({ReadFile("data/fight.def"), ReadFile("data/quick.def")});
 }
 
+// The input's length picks the resolution and the seed.
+bool UseArt(const std::string& input) {
+    static const std::string states = kShowy + StarterStates().back();
+    const ReplacedFile files[] = {
+        {"data/box.sff", input}, {"data/fight.sff", input}, {"data/fightfx.sff", input}};
+    WriteFighter("guest", states);
+    return PlayMatch({.teamModes = {TeamMode::Turns, TeamMode::Simul},
+                      .doubleRes = input.size() % 5,
+                      .seed = static_cast<unsigned>(input.size()),
+                      .ticks = 100});
+}
+
+Seeds ArtSeeds() {
+    const TestPicture box = SolidPicture(6, 4);
+    std::vector<TestSprite> sprites = {{{0, 0}, box, {3, 4}},
+                                       {{9000, 0}, {.colors = std::nullopt}, {}, true}};
+    Seeds seeds = {SpriteArchiveFile(sprites)};
+    for (const char* file : {"data/fight.sff", "data/fightfx.sff"}) {
+        const auto set = SprReadFile(file);
+        for (int index = 0; index < SprCount(*set); ++index) {
+            const GroupItem key{ArrayKey1(*set->sprites, index), ArrayKey2(*set->sprites, index)};
+            sprites.push_back({.key = key, .link = index % 2});
+        }
+    }
+    seeds.push_back(SpriteArchiveFile(sprites));
+    return seeds;
+}
+
+bool UseConfiguration(const std::string& input) {
+    const ReplacedFile file(kConfigPath, input);
+    WriteFighter("guest", kShowy + SparringStates());
+    return PlayMatch(ReadSetup(input, {.configuredOptions = true, .ticks = 100}));
+}
+
 constexpr const char* kArchive = "chars/packed.zip";
 
 bool UseArchive(const std::string& input) {
@@ -137,6 +215,9 @@ Seeds ArchiveSeeds() {
 
 constexpr FuzzTarget kTargets[] = {
     {"states", InputKind::States, UseStates, StateSeeds},
+    {"characters", InputKind::Text, UseCharacter, CharacterSeeds},
+    {"art", InputKind::Binary, UseArt, ArtSeeds},
+    {"config", InputKind::Text, UseConfiguration, [] { return WithSetups({ReadFile(kConfigPath)}); }},
     {"ai", InputKind::Binary, UseLearning, LearningSeeds},
     {"stages", InputKind::Text, UseStage,
      [] { return WithSetups(ReadFiles(kStarterGame / "stages", ".def")); }},
