@@ -156,7 +156,8 @@ void WriteFighter(std::string_view name, std::string_view states, std::string_vi
 
 std::string FighterInOneFile(std::string_view name, std::string_view states) {
     std::string files = "ai = learned.ai\n";
-    for (const char* key : {"cmd", "cns", "st", "anim"}) FormatTo(files, "%s = %s.def\n", key, name);
+    for (const char* key : {"cmd", "cns", "st", "anim"})
+        FormatTo(files, "%s = %s.def\n", key, name);
     const Borrowed& borrowed = Borrow();
     return Format(kDefinition, name, files) + GroupsOf(ReadFile("data/all.cmd"), "[Command]") +
            Format("%s\n%s\n%s", states, borrowed.constants, borrowed.actions);

@@ -113,7 +113,8 @@ void AddConstants(std::string& text) {
 
 void StartAfresh(std::string& text) {
     text = "[Match]\n";
-    for (const char* key : {"side1", "side2", "mirror", "doubleres", "debug", "training", "reload", "haste", "seed"}) {
+    for (const char* key : {"side1", "side2", "mirror", "doubleres", "debug", "training", "reload",
+                            "haste", "seed"}) {
         FormatTo(text, "%s = %i\n", key, Roll(120));
     }
     text += WithManyControllers(SparringStates());

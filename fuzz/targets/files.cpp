@@ -11,7 +11,9 @@
 #include "lib/gfx/sprite_reader.h"
 #include "lib/sound/midi_file.h"
 #include "lib/sound/sound_set.h"
+#include "platform/module_decoder.h"
 #include "tests/support/gfx_files.h"
+#include "tests/support/music_files.h"
 #include "tests/support/sound_files.h"
 #include "tests/support/temp_folder.h"
 
@@ -103,16 +105,31 @@ bool UseSounds(const std::string& input) {
     Stream stream = StreamOpenMemory(input);
     if (const auto sample = SndReadWav(stream)) return sample->Frames() >= 0;
     const auto set = SndReadArchive(stream);
-    if (!set) return SndReadMidi(stream.block) != nullptr;
+    if (!set) return false;
     for (const auto& sample : set->samples) sample->Frames();
     return true;
 }
 
 Seeds SoundSeeds() {
     Seeds seeds = ReadFiles("data", ".snd");
-    for (const std::string& piece : ReadFiles(".", ".mid")) seeds.push_back(piece);
     seeds.push_back(WavFile("01234567", 44100, 16, 2));
     return seeds;
+}
+
+bool UseMusic(const std::string& input) {
+    const std::vector<uint8_t> file(input.begin(), input.end());
+    if (SndReadMidi(file)) return true;
+    const auto module = ModuleDecoder::Open(file);
+    if (!module) return false;
+    module->Restart(true);
+    std::vector<int16_t> block(8000);
+    module->Read(8000, block);
+    return true;
+}
+
+Seeds MusicSeeds() {
+    const std::string tempoAndMessage = Bytes({0, 0xFF, 0x51, 3, 7, 0, 0, 9, 0xF0, 1, 0xF7});
+    return {TuneMidi(), "RIFF....RMIDdata...." + MidiFile(tempoAndMessage), TuneModule()};
 }
 
 bool UseCommands(const std::string& input) {
@@ -142,6 +159,7 @@ constexpr FuzzTarget kTargets[] = {
     {"sprites", InputKind::Binary, UseSprites, SpriteSeeds},
     {"fonts", InputKind::Binary, UseFont, FontSeeds},
     {"sounds", InputKind::Binary, UseSounds, SoundSeeds},
+    {"music", InputKind::Binary, UseMusic, MusicSeeds},
     {"commands", InputKind::Text, UseCommands, [] { return ReadFiles(kStarterGame, ".cmd"); }},
 };
 

@@ -7,7 +7,10 @@
 #include "game/host/config.h"
 #include "game/roster/char_files.h"
 #include "game/roster/char_loader.h"
+#include "game/screens/options/key_config.h"
+#include "game/screens/options/options_menu.h"
 #include "game/world/char_data.h"
+#include "lib/base/random.h"
 #include "lib/base/txt.h"
 #include "lib/gfx/sprite_reader.h"
 #include "tests/support/character_files.h"
@@ -177,10 +180,24 @@ Seeds ArtSeeds() {
     return seeds;
 }
 
+void VisitOptions() {
+    OptionsMenu menu;
+    for (int tick = 0; tick < 60; ++tick) {
+        const auto button = static_cast<Button>(kBtnUp + RandomBelow(kBtnA));
+        menu.Tick({.menu = {BtnMenuBit(button), RandomBelow(2)}});
+        if (tick % 6 == 0) menu.Draw(tick);
+    }
+    for (const auto device : {KeyConfig::Device::Keyboard, KeyConfig::Device::Pad}) {
+        KeyConfig(device).Draw(0);
+    }
+}
+
 bool UseConfiguration(const std::string& input) {
     const ReplacedFile file(kConfigPath, input);
     WriteFighter("guest", kShowy + SparringStates());
-    return PlayMatch(ReadSetup(input, {.configuredOptions = true, .ticks = 100}));
+    if (!PlayMatch(ReadSetup(input, {.configuredOptions = true, .ticks = 100}))) return false;
+    VisitOptions();
+    return true;
 }
 
 constexpr const char* kArchive = "chars/packed.zip";
@@ -217,7 +234,8 @@ constexpr FuzzTarget kTargets[] = {
     {"states", InputKind::States, UseStates, StateSeeds},
     {"characters", InputKind::Text, UseCharacter, CharacterSeeds},
     {"art", InputKind::Binary, UseArt, ArtSeeds},
-    {"config", InputKind::Text, UseConfiguration, [] { return WithSetups({ReadFile(kConfigPath)}); }},
+    {"config", InputKind::Text, UseConfiguration,
+     [] { return WithSetups({ReadFile(kConfigPath)}); }},
     {"ai", InputKind::Binary, UseLearning, LearningSeeds},
     {"stages", InputKind::Text, UseStage,
      [] { return WithSetups(ReadFiles(kStarterGame / "stages", ".def")); }},
