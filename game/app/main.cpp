@@ -16,10 +16,15 @@
 #include "lib/base/log.h"
 #include "lib/gfx/library.h"
 #include "lib/input/timer.h"
+#include "platform/memory_limit.h"
 
 namespace {
 
 constexpr int kFramesPerFpsReading = 30;
+
+// A small, well-formed file can ask for any amount: a huge picture of one colour, one archive named
+// a thousand times. That must end with the out-of-memory message, not with the machine's memory.
+constexpr uint64_t kMostMemory = uint64_t{2} << 30;
 
 void ConfigurePlugins() {
     LogPrintf("Configuring music plugins.\n");
@@ -104,6 +109,7 @@ int GameMain(std::span<const std::string_view> arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    MemoryLimitSet(kMostMemory);
     FatalSetHooks({.releaseDevices = GameReleaseDevices, .exitLibrary = LibraryExit});
     try {
         return GameMain(std::vector<std::string_view>(argv, argv + argc));

@@ -17,18 +17,25 @@
 
 namespace {
 
+constexpr int kMostLoops = 2500;
+
+// Of one player in one tick. The state loop runs inside the loop of the engine's own changes, and
+// their two bounds multiplied would take minutes to reach.
+constexpr int kMostStateRuns = 10 * kMostLoops;
+
+[[noreturn]] void ExitStuck(const Player& player) {
+    FatalExitf(
+        "State machine stuck in loop (stopped after %i loops): %i for %s\n"
+        "Check your states for infinite ChangeState loops.",
+        kMostLoops, player.stateNo, player.charData->name);
+}
+
 // Repeats the step while it reports a change of state. Holding Esc breaks out of a character that
 // would loop for ever.
 template <class Step>
 void RepeatWhileStateChanges(const Player& player, Step step) {
-    constexpr int kMostLoops = 2500;
     for (int loops = 0; step(); ++loops) {
-        if (loops > kMostLoops) {
-            FatalExitf(
-                "State machine stuck in loop (stopped after %i loops): %i for %s\n"
-                "Check your states for infinite ChangeState loops.",
-                kMostLoops, player.stateNo, player.charData->name);
-        }
+        if (loops > kMostLoops) ExitStuck(player);
         if (kbHeld[kKeyEsc]) return;
     }
 }
@@ -85,8 +92,11 @@ void ForgetLastHit(Player& player) {
 
 // True when the engine changed the state itself. The new state then gets all of this in the same
 // tick, movement included.
-bool RunStateAndMove(Player& player) {
-    RepeatWhileStateChanges(player, [&] { return StateRun(player); });
+bool RunStateAndMove(Player& player, int& stateRuns) {
+    RepeatWhileStateChanges(player, [&] {
+        if (++stateRuns > kMostStateRuns) ExitStuck(player);
+        return StateRun(player);
+    });
     if (player.hitPauseTime > 0) return false;
 
     if (player.moveType == MoveType::BeingHit) {
@@ -173,7 +183,8 @@ void PlayerUpdate(Player& player) {
     if (player.hitPauseTime == 0) PlayerResetTickValues(player);
 
     RunNegativeStates(player);
-    RepeatWhileStateChanges(player, [&] { return RunStateAndMove(player); });
+    int stateRuns = 0;
+    RepeatWhileStateChanges(player, [&] { return RunStateAndMove(player, stateRuns); });
     if (player.hitPauseTime <= 0) FinishUnpausedTick(player);
 
     PlayerClampToStage(player);

@@ -6,31 +6,25 @@
 
 namespace {
 
-// On failure, `lines` holds those before the faulty one.
-bool CompileLines(TxtDef& group, std::string_view key, const CommandList& commands,
-                  std::vector<Expr>& lines) {
-    for (auto text = TxtGetValue(group, key); text; text = TxtGetNextValue(group, key)) {
-        Expr line;
-        if (!ExprCompile(text, line, commands)) return false;
-        lines.push_back(std::move(line));
-    }
-    return true;
+bool AddLine(std::string_view text, const CommandList& commands, std::vector<Expr>& lines) {
+    return ExprCompile(text, lines.emplace_back(), commands);
 }
 
 // The first missing number ends the rows.
 bool ReadTriggers(TxtDef& group, const CommandList& commands, TrigRows& triggers) {
-    for (int number = 1;; ++number) {
-        const std::string key = Format("trigger%i", number);
-        std::vector<Expr> row;
-        if (!CompileLines(group, key, commands, row)) {
-            return ErrAppend("\nError parsing %s, %i", key, row.size() + 1);
+    auto& rows = triggers.rows;
+    for (const auto& [number, text] : TxtGetNumberedValues(group, "trigger")) {
+        if (number > std::ssize(rows) + 1) break;
+        rows.resize(number);
+        if (!AddLine(text, commands, rows.back())) {
+            return ErrAppend("\nError parsing trigger%i, %i", number, rows.back().size());
         }
-        if (row.empty()) break;
-        triggers.rows.push_back(std::move(row));
     }
-    if (triggers.rows.empty()) return ErrFail("Need at least 1 trigger");
-    if (!CompileLines(group, "triggerall", commands, triggers.all)) {
-        return ErrAppend("\nError parsing triggerall");
+    if (rows.empty()) return ErrFail("Need at least 1 trigger");
+
+    constexpr std::string_view kAll = "triggerall";
+    for (auto text = TxtGetValue(group, kAll); text; text = TxtGetNextValue(group, kAll)) {
+        if (!AddLine(*text, commands, triggers.all)) return ErrAppend("\nError parsing triggerall");
     }
     return true;
 }

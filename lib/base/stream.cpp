@@ -11,8 +11,15 @@
 
 namespace {
 
-// Deflate packs a thousand to one, so a small archive could otherwise fill the memory honestly.
-constexpr size_t kLargestZipEntry = size_t{512} << 20;
+// Deflate packs a thousand to one, so a small archive could fill the memory honestly. No large
+// picture, sound or text that somebody drew, recorded or wrote packs nearly as well.
+bool IsBomb(const unz_file_info& entry) {
+    constexpr size_t kAlwaysAllowed = size_t{32} << 20;
+    constexpr size_t kNeverAllowed = size_t{512} << 20;
+    constexpr size_t kBestRatio = 200;
+    return entry.uncompressed_size >
+           std::clamp(entry.compressed_size * kBestRatio, kAlwaysAllowed, kNeverAllowed);
+}
 
 std::string ComparableEntryName(std::string_view name) {
     std::string comparable = StrLower(name);
@@ -38,7 +45,7 @@ bool LocateEntry(unzFile archive, std::string_view entryName) {
 std::optional<std::vector<uint8_t>> InflateCurrentEntry(unzFile archive) {
     unz_file_info info;
     if (unzGetCurrentFileInfo(archive, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK ||
-        info.uncompressed_size > kLargestZipEntry || unzOpenCurrentFile(archive) != UNZ_OK) {
+        IsBomb(info) || unzOpenCurrentFile(archive) != UNZ_OK) {
         return std::nullopt;
     }
     std::vector<uint8_t> block;

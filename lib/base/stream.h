@@ -28,7 +28,8 @@ std::optional<Stream> StreamOpenZip(std::string_view archivePath, std::string_vi
 bool StreamZipHasEntry(Stream& stream, std::string_view entryName);
 
 // Inflates another entry of the stream's archive, found in any case and with either kind of slash.
-// When it is missing, or its size or checksum is false, the stream keeps what it had.
+// When it is missing, its size or checksum is false, or it is absurdly large for what it packs to,
+// the stream keeps what it had.
 bool StreamZipLoadEntry(Stream& stream, std::string_view entryName);
 
 // The number of bytes read, which is short at the end of the data.

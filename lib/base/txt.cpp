@@ -63,13 +63,17 @@ bool IsKeyLine(std::string_view line, std::string_view key) {
            StrStartsWithNoCase(line, key);
 }
 
+std::string_view ValueOf(std::string_view line) {
+    const size_t equals = line.find('=');
+    return TrimBlanks(line.substr(equals == std::string_view::npos ? line.size() : equals + 1));
+}
+
 std::optional<std::string_view> FindValueFrom(TxtDef& def, int start, std::string_view key) {
     for (int index = start; index < def.groupEnd; ++index) {
         const std::string_view line = def.parse->lines[index].text;
         if (!IsKeyLine(line, key)) continue;
         def.cursor = index + 1;
-        const size_t equals = line.find('=');
-        return TrimBlanks(line.substr(equals == std::string_view::npos ? line.size() : equals + 1));
+        return ValueOf(line);
     }
     return std::nullopt;
 }
@@ -146,6 +150,20 @@ std::optional<std::string_view> TxtGetValue(TxtDef& def, std::string_view key) {
 
 std::optional<std::string_view> TxtGetNextValue(TxtDef& def, std::string_view key) {
     return FindValueFrom(def, def.cursor, key);
+}
+
+std::vector<TxtNumberedValue> TxtGetNumberedValues(const TxtDef& def, std::string_view stem) {
+    std::vector<TxtNumberedValue> values;
+    for (int index = def.groupStart; index < def.groupEnd; ++index) {
+        const std::string_view line = def.parse->lines[index].text;
+        if (!StrStartsWithNoCase(line, stem)) continue;
+        const int number = StrToInt(line.substr(stem.size()));
+        if (number > 0 && IsKeyLine(line.substr(stem.size()), std::to_string(number))) {
+            values.push_back({number, ValueOf(line)});
+        }
+    }
+    std::ranges::stable_sort(values, {}, &TxtNumberedValue::number);
+    return values;
 }
 
 bool TxtGetInt(TxtDef& def, std::string_view key, int& out) {

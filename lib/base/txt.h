@@ -57,6 +57,14 @@ std::optional<std::string_view> TxtNextLine(TxtDef& def);
 std::optional<std::string_view> TxtGetValue(TxtDef& def, std::string_view key);
 std::optional<std::string_view> TxtGetNextValue(TxtDef& def, std::string_view key);
 
+// The values of `stem`1, `stem`2 and so on, by number and then in the order of their lines. One
+// pass finds them all, however many there are.
+struct TxtNumberedValue {
+    int number = 0;
+    std::string_view value;
+};
+std::vector<TxtNumberedValue> TxtGetNumberedValues(const TxtDef& def, std::string_view stem);
+
 // When set, hears of every TxtGetValue. This is how the fuzzer learns which keys a group may have.
 inline void (*txtKeyListener)(const TxtDef& def, std::string_view key) = nullptr;
 

@@ -41,7 +41,18 @@ TileRun VisibleTiles(const Tiling& tiling) {
     // More copies than the page has pixels across would only cover one another.
     const int64_t before = -(origin + tiling.reach) / step;
     const int64_t begin = std::max({before, end - tiling.pageSize - 1, int64_t{0}});
-    return {origin + begin * step, step, end - begin};
+    return {origin + begin * step, step, std::max<int64_t>(end - begin, 0)};
+}
+
+// A large picture repeated at every pixel, which is what an animation without a spacing asks for,
+// would take many seconds a frame. Past any sensible overlap, only every second copy is drawn, or
+// every fourth, and so on.
+void ThinOut(TileRun& columns, TileRun& rows, int64_t copyArea, int64_t pageArea) {
+    constexpr int64_t kMostOverlap = 1024;
+    while (columns.count * rows.count * copyArea > kMostOverlap * pageArea) {
+        TileRun& denser = columns.count > rows.count ? columns : rows;
+        denser = {denser.first, 2 * denser.step, (denser.count + 1) / 2};
+    }
 }
 
 // A sprite repeats at its size plus the spacing, an animation at the spacing alone.
@@ -55,20 +66,24 @@ void DrawTiled(const BGElem& elem, DrawRecord record, int scale) {
         return s * (1 + (flipSign < 0 ? axis : size - axis));
     };
 
-    const TileRun columns = VisibleTiles(
+    TileRun columns = VisibleTiles(
         {.tile = elem.tile.x,
          .origin = s * elem.drawPosition.x + page.width / 2,
          .step = s * elem.tileSpacing.x + cell * sprite.width,
          .lead = cell * sprite.xAxis,
          .reach = offset.x + reach(sprite.width, sprite.xAxis, SprFlipSignX(record.flip)),
          .pageSize = page.width});
-    const TileRun rows = VisibleTiles(
+    TileRun rows = VisibleTiles(
         {.tile = elem.tile.y,
          .origin = s * elem.drawPosition.y,
          .step = s * elem.tileSpacing.y + cell * sprite.height,
          .lead = cell * sprite.yAxis,
          .reach = offset.y + reach(sprite.height, sprite.yAxis, SprFlipSignY(record.flip)),
          .pageSize = page.height});
+    ThinOut(columns, rows,
+            std::min<int64_t>(s * sprite.width, page.width) *
+                std::min<int64_t>(s * sprite.height, page.height),
+            int64_t{page.width} * page.height);
     for (int64_t row = 0; row < rows.count; ++row) {
         for (int64_t column = 0; column < columns.count; ++column) {
             record.position = offset + Vec2i{columns.At(column), rows.At(row)};

@@ -121,6 +121,15 @@ TEST(Stream, RefusesZipEntriesThatLie) {
     }
 }
 
+TEST(Stream, RefusesAZipEntryThatUnpacksOutOfAllProportion) {
+    const TempFolder folder;
+    WriteFile("entry", "");
+    std::filesystem::resize_file("entry", 33 << 20);
+    ASSERT_EQ(std::system("zip -q bomb.zip entry"), 0);
+    Stream stream = StreamOpenZip("bomb.zip", "").value();
+    EXPECT_FALSE(StreamZipLoadEntry(stream, "entry"));
+}
+
 TEST(Fatal, ShowsEveryTextAndClosesTheLog) {
     const TempFolder folder;
     const auto fail = [] {

@@ -122,6 +122,11 @@ TEST(PlayerTick, EndlessStateChangesAreReported) {
         "[Statedef 52]\nphysics = A\n[State ]\ntype = Null\ntrigger1 = 1\n",
         "[Statedef 200]\n[State ]\ntype = ChangeState\ntrigger1 = 1\nvalue = 140\n"
         "[Statedef 140]\ntype = L\n[State ]\ntype = Null\ntrigger1 = 1\n",
+        // A thousand changes between each of a hundred landings.
+        "[Statedef 200]\n[State ]\ntype = ChangeState\ntrigger1 = 1\nvalue = 52\n"
+        "[Statedef 52]\nphysics = A\n"
+        "[State ]\ntype = ChangeState\ntrigger1 = (var(0) := var(0) + 1) % 1000\nvalue = 52\n"
+        "[State ]\ntype = StateTypeSet\ntrigger1 = var(0) = 100000\nphysics = N\n",
     };
     for (const char* states : kLoops) {
         const Arena arena({{states}, {}});

@@ -133,6 +133,18 @@ TEST_F(Background, DrawsTilesMasksAndWindows) {
               ".1......");
 }
 
+// All 64 x 64 copies would leave nothing but their left edges.
+TEST_F(Background, ThinsOutTilesThatLieAThousandDeep) {
+    sprites = DigitSprites({DigitRows(64, "2" + std::string(63, '1'))});
+    Page page(64, 64);
+    VBufSelect(page);
+    ASSERT_TRUE(Read("[BGdef]|[BG]|type=anim|actionno=1|tile=1,1|[Begin Action 1]|0,0,0,0,-1"));
+    BGTick(*bg);
+    BGSetCamera(*bg, {});
+    BGDrawLayer(*bg, 0);
+    EXPECT_THAT(PageDigits(page)[0], testing::MatchesRegex("(21){32}"));
+}
+
 TEST_F(Background, DrawsParallaxRows) {
     const std::string floor = "[BG]|type=parallax|spriteno=0,1|";
     const std::string none = "........";
