@@ -41,9 +41,8 @@ void DrawScene(const std::vector<Player*>& fighters) {
     GameAnimDrawLayer(game->persistAnims, GameAnimLayer::Front, origin, scale);
 }
 
-void DrawQuestion(bool yes) {
-    const auto print = [](std::string_view text, int align, Vec2i shadow, Vec2i at, bool bright) {
-        const Font* font = game->font6x9.get();
+void DrawQuestion(const Font* font, bool yes) {
+    const auto print = [&](std::string_view text, int align, Vec2i shadow, Vec2i at, bool bright) {
         FontPrint(text, font, shadow * DisplayScale(), align, kBlack);
         FontPrint(text, font, at * DisplayScale(), align,
                   bright ? kWhite : Rgb565FromUnits(16, 32, 16));
@@ -83,6 +82,9 @@ bool ContinueScreenRun() {
     BGTick(*game->stageBG);
     const std::vector<Player*> fighters = PoseFighters(game->humanSide, kStateContinue);
 
+    std::shared_ptr<Font> font = game->font6x9;
+    if (DisplayScale() > 1) font = FontDoubled(*font);
+
     ContinuePrompt prompt;
     const auto tick = [&](const FrameInput& input) {
         const bool goesOn = prompt.Tick(input);
@@ -93,7 +95,7 @@ bool ContinueScreenRun() {
     };
     FrameRun(tick, [&] {
         DrawScene(fighters);
-        DrawQuestion(prompt.SaysYes());
+        DrawQuestion(font.get(), prompt.SaysYes());
     });
 
     PlayerPersistClearAll();

@@ -1,11 +1,21 @@
 #include "game/screens/drawing.h"
 
+#include "game/actors/explods.h"
 #include "game/host/display.h"
 #include "game/hud/debug_display.h"
-#include "game/world/game_vars.h"
 #include "lib/gfx/primitives.h"
 #include "lib/gfx/sprite.h"
 #include "lib/gfx/sprite_draw.h"
+
+PlayScreenFonts::PlayScreenFonts() {
+    if (GameDrawScale() == 1) return;
+    for (std::shared_ptr<Font>& font : game->systemFonts) font = FontDoubled(*font);
+}
+
+PlayScreenFonts::~PlayScreenFonts() {
+    ExplodPoolClear(game->sysExplods);
+    game->systemFonts = plain_;
+}
 
 void ScreenPrint(std::string_view text, const TextStyle& style, Vec2i at) {
     if (style.font < 0 || style.font >= std::ssize(game->systemFonts)) return;

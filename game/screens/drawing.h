@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "game/screens/motif_keys.h"
-#include "game/world/select_data.h"
+#include "game/world/game_vars.h"
 #include "lib/gfx/color.h"
 
 constexpr GroupItem kSmallPortrait{9000, 0};
@@ -14,6 +14,19 @@ constexpr GroupItem kLargePortrait{9000, 1};
 constexpr int kNameSpacing = 14;
 
 constexpr Rgb565 kMenuGrey = Rgb565FromUnits(24, 48, 24);
+
+// While it lives, the system fonts suit the play screens' page: with doubleres 4 they are doubled,
+// so that texts keep their size against the pictures. The system explods go with it, as they may
+// refer to those fonts.
+class PlayScreenFonts {
+public:
+    PlayScreenFonts();
+    PlayScreenFonts(const PlayScreenFonts&) = delete;
+    ~PlayScreenFonts();
+
+private:
+    decltype(GameVars::systemFonts) plain_ = game->systemFonts;
+};
 
 // A font that the motif lacks prints nothing.
 void ScreenPrint(std::string_view text, const TextStyle& style, Vec2i at);

@@ -7,6 +7,7 @@
 #include "game/fight/fight_loop.h"
 #include "game/fight/match.h"
 #include "game/fight/round/round.h"
+#include "game/screens/drawing.h"
 #include "game/screens/screen.h"
 #include "game/screens/system_file.h"
 #include "game/world/slots.h"
@@ -40,6 +41,7 @@ void RunPoses(ScreenMode mode, std::string_view name, int side, int stateNo) {
     game->postMatchState = PostMatchState::FadeIn;
     game->postMatchTime = 0;
     game->updateListDirty = false;
+    const PlayScreenFonts fonts;
     RunFightLoop(mode, name);
 }
 

@@ -125,7 +125,8 @@ void KeyConfig::Draw(int tick) const {
                             .pos = {29, 42},
                             .size = {260, 192},
                             .columns = 2,
-                            .rowHeight = 12};
+                            .rowHeight = 12,
+                            .gutter = 18};
     PanelDraw(panel);
     for (const int player : {0, 1}) {
         for (int row = 0; row < kRowCount; ++row) {

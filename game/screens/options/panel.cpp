@@ -34,8 +34,7 @@ void PanelDrawRow(const OptionPanel& panel, int column, int row, const PanelRow&
     const Vec2i at = panel.pos + Vec2i{column * width, row * panel.rowHeight};
     if (content.selected) ScreenDrawPulse(at + Vec2i{-5, -10}, at + Vec2i{width + 4, 3}, tick);
 
-    // Keeps the first column's values clear of the second column's texts.
-    const int gutter = column + 1 < panel.columns ? 6 : 0;
+    const int gutter = column + 1 < panel.columns ? panel.gutter : 0;
     const Vec2i valueAt = at + Vec2i{width - gutter, 0};
     const Font* font = game->font6x9.get();
     const Rgb565 color = content.dimmed ? kDimmedColor : content.selected ? kWhite : kMenuGrey;

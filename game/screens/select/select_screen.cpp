@@ -2,6 +2,7 @@
 
 #include "game/actors/explods.h"
 #include "game/roster/precache.h"
+#include "game/screens/drawing.h"
 #include "game/screens/motif.h"
 #include "game/screens/select/memory.h"
 #include "game/screens/select/select_draw.h"
@@ -12,11 +13,7 @@
 namespace {
 
 void RunFrames(SelectSession& session) {
-    // Texts must keep their size against the grid and the portraits.
-    const auto plainFonts = game->systemFonts;
-    if (DisplayScale() > 1) {
-        for (std::shared_ptr<Font>& font : game->systemFonts) font = FontDoubled(*font);
-    }
+    const PlayScreenFonts fonts;
     ExplodPoolClear(game->sysExplods);
 
     const auto tick = [&](const FrameInput& input) {
@@ -27,9 +24,6 @@ void RunFrames(SelectSession& session) {
         return goesOn;
     };
     FrameRun(tick, [&] { SelectDraw(session); });
-
-    ExplodPoolClear(game->sysExplods);
-    game->systemFonts = plainFonts;
 }
 
 }  // namespace
