@@ -1,5 +1,6 @@
 #include "game/roster/opponents.h"
 #include "game/roster/precache.h"
+#include "lib/sound/sound.h"
 #include "tests/roster/roster_fixture.h"
 
 using testing::ExitedWithCode;
@@ -142,6 +143,10 @@ TEST_F(PrecacheThreads, AFailureEndsTheRunAndIsReportedWhenTheCharacterIsNeeded)
 }
 
 TEST_F(PrecacheThreads, TheMainThreadMayCarryOnMeanwhile) {
+    SndSetEnabled(true);
+    TestCharacter noisy("b");
+    noisy.SetFile("sound = a.snd").files["a.snd"] = SoundArchiveFile({{5, 1}});
+    noisy.Write();
     for (int round = 0; round < 20; ++round) {
         Queue({0, 1});
         PrecacheStart();
