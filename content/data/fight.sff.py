@@ -1,6 +1,6 @@
 """The pictures of the fight screen. Bars and frames are drawn for the left side and mirrored for the right."""
 
-from artkit.canvas import Canvas
+from artkit.canvas import Canvas, dither
 from artkit.inks import Inks
 from artkit.lettering import embossed, read_glyphs, slanted
 from artkit.painting import CONTENT, capitals, painted, within
@@ -29,6 +29,12 @@ def bar(group, width, height, fill):
     yield inks.sprite(group, 0, frame, (strip.width + 3, 3))
     yield inks.sprite(group, 1, gloss(RED, 0.62), (strip.width, 0))
     yield inks.sprite(group, 2, gloss(fill, 1), (strip.width, 0))
+
+
+def name_plate(width, height):
+    """Keeps a name legible against any stage. It thins out to the right."""
+    dark = WELL.shade(lambda x, y: 0.7 - y / height * 0.7)
+    return painted(width, height, lambda x, y: dither(min((width - x - y * LEAN) / 24, 1), x, y) > 0 and dark(x, y))
 
 
 def face_frame(side, ramp):
@@ -81,6 +87,8 @@ def announcement(group, text, height, ramp):
 def sprites():
     yield from bar(10, 104, 9, GOLD)
     yield from bar(11, 118, 5, GOLD)
+    yield inks.sprite(12, 0, name_plate(84, 12), (5, 9))
+    yield inks.sprite(12, 1, name_plate(58, 8), (4, 6))
     yield from bar(20, 72, 5, TEAL)
     yield inks.centred(21, 0, plate(9, 7))
     for image, (side, ramp) in enumerate(((25, TEAL), (25, RED), (13, TEAL), (13, RED))):

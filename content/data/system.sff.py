@@ -116,6 +116,27 @@ def name_plate(ramp):
     return picture
 
 
+def banner():
+    """Hangs behind the select grid, and bears the logo's thunderbolt."""
+    picture = Canvas(76, 188)
+    cloth = NIGHT.shade(lambda x, y: 0.2 + y / 700 + math.sin(x / 5.5) * 0.05)
+    picture.polygon([(2, 0), (74, 0), (74, 164), (38, 186), (2, 164)], cloth)
+    picture.outline(GOLD.shade(lambda x, y: 0.45 + y / 500))
+    picture.outline(EDGE)
+    bolt = Canvas(60, 74)
+    bolt.polygon([(x + 2, y) for x, y in BOLT[:6] + [(54, 62), (48, 74)] + BOLT[8:]], 1)
+    picture.paste(embossed(bolt, GOLD, EDGE, 2), 7, 76)
+    return picture
+
+
+def divide():
+    """Stands between the two portraits of the versus screen."""
+    picture = painted(84, 150, SLATE.shade(lambda x, y: 0.1 + (1 - abs(y - 75) / 75) * 0.4 * (1 - abs(x - 42) / 42)))
+    for x, ramp in ((0, TEAL), (82, RED)):
+        picture.rect(x, 0, 2, 150, ramp(0.75))
+    return picture
+
+
 def cell():
     picture = painted(27, 27, STEEL.shade(lambda x, y: 0.4 - (x + y) / 140))
     picture.rect(1, 1, 25, 25, SLATE.shade(lambda x, y: y / 45))
@@ -167,6 +188,7 @@ def sprites():
     yield inks.sprite(12, 1, alcove(RED).mirrored())
     yield inks.sprite(13, 0, name_plate(TEAL))
     yield inks.sprite(13, 1, name_plate(RED).mirrored())
+    yield inks.sprite(14, 0, banner(), (38, 0))
     yield inks.sprite(20, 0, cell(), (1, 1))
     yield inks.centred(20, 1, embossed(capitals("?", 17, 0), GOLD, EDGE))
     for group, ramp in ((21, TEAL), (22, RED)):
@@ -180,6 +202,7 @@ def sprites():
     yield inks.sprite(24, 0, menu_panel)
     yield inks.sprite(30, 0, streaks(TEAL))
     yield inks.sprite(30, 1, streaks(RED))
+    yield inks.sprite(30, 2, divide(), (42, 0))
     versus = embossed(capitals("VS", 46), GOLD, EDGE, 4)
     yield inks.centred(31, 0, versus)
     yield inks.centred(31, 1, within(versus, GOLD(1)))

@@ -1,5 +1,6 @@
 #include "tests/support/starter_game.h"
 
+#include <algorithm>
 #include <bit>
 #include <random>
 
@@ -8,6 +9,7 @@
 #include "game/fight/fight_frame.h"
 #include "game/fight/match.h"
 #include "game/host/config.h"
+#include "game/host/controls.h"
 #include "game/host/display.h"
 #include "game/host/options.h"
 #include "game/roster/char_cache.h"
@@ -37,7 +39,7 @@ TeamRecord MakeTeam(const SidePlan& plan, int sideIndex) {
                                     .charIndex = charIndex,
                                     .palette = sideIndex,
                                     .inputSet = sideIndex,
-                                    .aiFlag = true};
+                                    .aiFlag = plan.aiLevel > 0};
         ++list.count;
         ++team.memberCount;
     }
@@ -79,6 +81,7 @@ StarterGame::StarterGame(int doubleRes) {
     game->playerCache = 2;
     game->precacheSetting = true;
     if (!GameInitVars()) FatalExit();
+    std::ranges::copy(kDefaultKeySets, game->keySets.begin() + kDefaultKeys);
     GameLoadSystemFonts();
     OptionsSetDefaults();
     if (!SystemLoad()) FatalExit();

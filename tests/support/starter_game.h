@@ -1,5 +1,4 @@
-// The starter game without a window, in a copy of its own that is the current folder, with the
-// computer playing both sides.
+// The starter game without a window, in a copy of its own that is the current folder.
 #pragma once
 
 #include <array>
@@ -13,7 +12,7 @@
 struct SidePlan {
     std::vector<int> characters;  // indexes into the character list
     TeamMode teamMode = TeamMode::Single;
-    int aiLevel = 8;
+    int aiLevel = 8;  // 0 leaves the side to the keys
 };
 
 struct MatchPlan {

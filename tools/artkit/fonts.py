@@ -24,7 +24,8 @@ class Font:
     strokes: str = ""  # an alphabet of capitals, to be written with
     pen: Mapping[str, Any] = field(default_factory=dict)  # these fields of `Pen`
     aliases: Mapping[str, str] = field(default_factory=dict)  # characters that borrow another's shape
-    banks: Sequence[Sequence[str]] = ()  # Without any, the font is of one colour and one width.
+    banks: Sequence[Sequence[str]] = ()  # Without any, the font is of one colour.
+    proportional: bool = False  # Each pixel glyph is only as wide as its shape.
     bold: bool = False
     depth: int = 0
     descent: int = 0  # rows below the line that the text is printed on
@@ -35,7 +36,8 @@ def make_font(recipe: Path) -> Files:
     shapes = _shapes(font, recipe.parent)
     if not font.banks:
         glyphs = {character: _padded(shape) for character, shape in shapes.items()}
-        return {recipe.stem: _pack(glyphs, [(0, 0, 0), (255, 255, 255)], 1, glyphs["0"].width, 0, font.descent)}
+        blank = glyphs["0"].width * 2 // 3 if font.proportional else glyphs["0"].width
+        return {recipe.stem: _pack(glyphs, [(0, 0, 0), (255, 255, 255)], 1, blank, 0, font.descent)}
     glyphs = {character: embossed(shape, _FACE, _OUTLINE, font.depth) for character, shape in shapes.items()}
     overlap = Pen(**font.pen).overhang() + font.depth // 2 + 1 if font.strokes else 1
     # The engine takes the cell's width both for a blank and for a digit of the combo count.
@@ -51,7 +53,9 @@ def _shapes(font: Font, folder: Path) -> dict[str, Canvas]:
     else:
         shapes = read_glyphs(folder / font.glyphs)
     if font.bold:
-        shapes = {character: _narrowed(emboldened(shape)) for character, shape in shapes.items()}
+        shapes = {character: emboldened(shape) for character, shape in shapes.items()}
+    if font.proportional:
+        shapes = {character: _narrowed(shape) for character, shape in shapes.items()}
     return shapes | {alias: shapes[character] for alias, character in font.aliases.items()}
 
 
