@@ -3,6 +3,14 @@
 
 #include <cstdint>
 
-// From now on, an allocation that would take the process past that many bytes fails instead. A
-// lower limit stays. Does nothing under a sanitizer, whose own tables would count.
-void MemoryLimitSet(uint64_t bytes);
+// While the object lives, an allocation that would take the process past that many bytes fails
+// instead. A lower limit stays. Does nothing under a sanitizer, whose own tables would count.
+class MemoryLimit {
+public:
+    explicit MemoryLimit(uint64_t bytes);
+    MemoryLimit(const MemoryLimit&) = delete;
+    ~MemoryLimit();
+
+private:
+    uint64_t previous_;
+};

@@ -116,20 +116,22 @@ Seeds SoundSeeds() {
     return seeds;
 }
 
-bool UseMusic(const std::string& input) {
-    const std::vector<uint8_t> file(input.begin(), input.end());
-    if (SndReadMidi(file)) return true;
-    const auto module = ModuleDecoder::Open(file);
+bool UseMidi(const std::string& input) {
+    return SndReadMidi(StreamOpenMemory(input).block) != nullptr;
+}
+
+Seeds MidiSeeds() {
+    const std::string tempoAndMessage = Bytes({0, 0xFF, 0x51, 3, 7, 0, 0, 9, 0xF0, 1, 0xF7});
+    return {TuneMidi(), "RIFF....RMIDdata...." + MidiFile(tempoAndMessage)};
+}
+
+bool UseModule(const std::string& input) {
+    const auto module = ModuleDecoder::Open(StreamOpenMemory(input).block);
     if (!module) return false;
     module->Restart(true);
     std::vector<int16_t> block(8000);
     module->Read(8000, block);
     return true;
-}
-
-Seeds MusicSeeds() {
-    const std::string tempoAndMessage = Bytes({0, 0xFF, 0x51, 3, 7, 0, 0, 9, 0xF0, 1, 0xF7});
-    return {TuneMidi(), "RIFF....RMIDdata...." + MidiFile(tempoAndMessage), TuneModule()};
 }
 
 bool UseCommands(const std::string& input) {
@@ -159,7 +161,8 @@ constexpr FuzzTarget kTargets[] = {
     {"sprites", InputKind::Binary, UseSprites, SpriteSeeds},
     {"fonts", InputKind::Binary, UseFont, FontSeeds},
     {"sounds", InputKind::Binary, UseSounds, SoundSeeds},
-    {"music", InputKind::Binary, UseMusic, MusicSeeds},
+    {"midi", InputKind::Binary, UseMidi, MidiSeeds},
+    {"modules", InputKind::Binary, UseModule, [] { return Seeds{TuneModule()}; }},
     {"commands", InputKind::Text, UseCommands, [] { return ReadFiles(kStarterGame, ".cmd"); }},
 };
 

@@ -109,9 +109,9 @@ int GameMain(std::span<const std::string_view> arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    MemoryLimitSet(kMostMemory);
     FatalSetHooks({.releaseDevices = GameReleaseDevices, .exitLibrary = LibraryExit});
     try {
+        const MemoryLimit limit(kMostMemory);  // ends in time to leave room for the message
         return GameMain(std::vector<std::string_view>(argv, argv + argc));
     } catch (const std::bad_alloc&) {
         FatalOutOfMemory();
