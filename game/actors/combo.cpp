@@ -52,7 +52,7 @@ void FightComboTick(int side) {
     }
     if (combo.runningCount >= kLeastShownHits || combo.displayTime != 0) return;
     if (combo.x > layout.startX) combo.x -= kSlideOutSpeed;
-    if (combo.x < layout.startX) {
+    if (combo.x <= layout.startX) {
         combo.x = layout.startX;
         combo.shownCount = 0;
     }

@@ -40,7 +40,7 @@ void ApplyPaletteEffects() {
 // The screens after a match show the stage as a still picture.
 bool BackgroundMoves() {
     const PauseParams* pause = GameActivePause();
-    if (pause && !pause->pauseBG) return false;
+    if (pause && pause->pauseBG) return false;
     return !GameInSceneScreen() ||
            (game->postMatchState == PostMatchState::FadeIn && game->postMatchTime == 1);
 }

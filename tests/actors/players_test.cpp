@@ -290,4 +290,13 @@ TEST_F(Outcome, AComboLastsUntilItsTargetRecovers) {
     EXPECT_EQ(combo.shownCount, 0);
 }
 
+TEST_F(Outcome, TheComboCounterGoesAwayWhereverItCameFrom) {
+    for (const int startX : {-41, -40, 10, 30}) {
+        game->comboParams.startX = startX;
+        FightComboAdd(1, 2);
+        for (int i = 0; i < 90 + 17; ++i) FightComboTick(1);
+        EXPECT_EQ(game->comboInfo[0].shownCount, 0) << startX;
+    }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "lib/scene/bg.h"
 #include "tests/support/arena.h"
 #include "tests/support/gfx_files.h"
 
@@ -50,6 +51,20 @@ TEST(Frame, SlowMotionRunsItsShareOfTheTicks) {
         const int before = P(1).time;
         Tick(60);
         EXPECT_EQ(P(1).time - before, ticks) << step;
+    }
+}
+
+TEST(Frame, APauseStopsTheStageUnlessToldNotTo) {
+    for (const char* type : {"Pause", "SuperPause"}) {
+        for (const auto& [keys, ticks] : {std::pair{"time = 9", 0}, {"time = 9\npausebg = 0", 5}}) {
+            const Arena arena({{AttackState(200, type, keys)}, {}});
+            Arena::Start();
+            Enter(1, 200);
+            Tick();
+            const int before = game->stageBG->tick;
+            Tick(5);
+            EXPECT_EQ(game->stageBG->tick - before, ticks) << type << ": " << keys;
+        }
     }
 }
 

@@ -56,6 +56,18 @@ TEST(Hit, LandsOncePausesBothAndTakesLifeInTheNextTick) {
     EXPECT_EQ(Messages(), "");
 }
 
+TEST(Hit, ItsSparkGetsTheRecordThatTheVictimsExplodLeaves) {
+    const Arena arena({Striker("sparkno = S300"),
+                       {AttackState(200, "Explod", "anim = 300\nremoveongethit = 1")}});
+    Arena::Start();
+    game->explods.records.resize(1);
+    Attack(2);
+    ASSERT_EQ(game->explods.records[0].ownerId, P(2).id);
+    Attack(1);
+    ASSERT_EQ(game->explods.used, 1);
+    EXPECT_EQ(game->explods.records[0].ownerId, 0);
+}
+
 TEST(Hit, ChoosesTheReactionByPostureAndFlags) {
     using enum StateType;
     const struct {

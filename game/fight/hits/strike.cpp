@@ -152,13 +152,14 @@ void HitApply(Player& attacker, Player& victim) {
 
     attacker.sprPriority = hit.p1SprPriority;
     victim.sprPriority = hit.p2SprPriority;
-    HitSpark(attacker, verdict->guarded ? hit.guardSparkNo : hit.sparkNo,
-             HitSparkPosition(attacker, victim, {hit.sparkX, hit.sparkY}), attacker.facing < 0,
-             verdict->guarded);
+    // Placed by the victim as it stands now, but made only once its explods have left the pool.
+    const Vec2i sparkAt = HitSparkPosition(attacker, victim, {hit.sparkX, hit.sparkY});
 
     const bool applied = verdict->guarded ? LandGuarded(attacker, victim)
                          : target         ? LandClean(attacker, *target, *verdict)
                                           : LandOverridden(attacker, victim, *verdict);
+    HitSpark(attacker, verdict->guarded ? hit.guardSparkNo : hit.sparkNo, sparkAt,
+             attacker.facing < 0, verdict->guarded);
     if (applied && PlayerAtScreenEdge(victim)) StartCornerPush(attacker, victim);
     attacker.lastHitFrame = game->frameCount;
     if (hit.hitOnce) hit.active = false;

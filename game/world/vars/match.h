@@ -27,7 +27,7 @@ struct ComboInfo {
 
 struct PauseParams {
     int time = 0;          // ticks left
-    bool pauseBG = false;  // despite its name, the background stops when this is 0
+    bool pauseBG = false;  // the stage stands still too
     int endCmdBufTime = 0;
     bool darken = false;
     PalGroupMask darkenMask;
