@@ -37,7 +37,7 @@ void BGTick(BG& bg);
 // Places every element. The offset moves all of them alike, whatever their depth.
 void BGSetCamera(BG& bg, Vec2f camera, Vec2f offset = {});
 
-// 2 for drawing into a page of double size, where parallax elements are left out.
+// 2 for drawing into a page of double size.
 inline void BGSetScale(BG& bg, int scale) { bg.scale = scale; }
 
 // Layer 0 starts with the clear colour.

@@ -105,7 +105,7 @@ std::optional<DrawRecord> Picture(const BG& bg, const BGElem& elem) {
 }
 
 void DrawContent(const BG& bg, const BGElem& elem) {
-    if (elem.type == BGElemType::Parallax && bg.scale == 1) BGDrawParallax(elem, *bg.sprites);
+    if (elem.type == BGElemType::Parallax) return BGDrawParallax(elem, *bg.sprites, bg.scale);
     auto record = Picture(bg, elem);
     if (!record) return;
     if (elem.tile != Vec2i{}) return DrawTiled(elem, *record, bg.scale);

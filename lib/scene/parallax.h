@@ -3,4 +3,5 @@
 
 #include "lib/scene/bg_elem.h"
 
-void BGDrawParallax(const BGElem& elem, const SpriteSet& sprites);
+// At a scale of 2 it is the same picture with every pixel doubled.
+void BGDrawParallax(const BGElem& elem, const SpriteSet& sprites, int scale);

@@ -30,6 +30,11 @@ TEST(Font, MapGivesColumnsAndWidths) {
     ASSERT_TRUE(font);
     EXPECT_EQ(Printed(*font, "ABC \xE9?A", {}), Rows{"12345..612...."});
     EXPECT_EQ(Printed(*font, "LRA", {}), Rows{".126..12......"}) << "glyphs beyond the strip";
+
+    const auto tall = Parse({2, 1, {1, 2}}, "[def]\nsize = 2,2\ncolors = 1\n[map]\nA\n");
+    EXPECT_EQ(Printed(*tall, "A", {0, 1}, kAlignLeft, 0, 2),
+              (Rows{"12............", ".............."}))
+        << "a cell taller than the strip";
 }
 
 TEST(Font, LaysTextOut) {

@@ -1,6 +1,7 @@
 #include "lib/gfx/sprite_reader.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include "lib/base/format.h"
 #include "tests/gfx/fixtures.h"
@@ -151,7 +152,7 @@ TEST(SpriteReader, RefusesImpossibleArchives) {
         {"negative count", 20, 4, -1},
         {"offset", 24, 4, -16},
         {"chain in a circle", kFirstEntry, 4, kFirstEntry},
-        {"link to itself", kFirstEntry + 4, 4, 0},
+        {"first sprite a link", kFirstEntry + 4, 4, 0},
         {"depth", kFirstPicture + 3, 1, 4},
         {"negative width", kFirstPicture + 4, 2, 50},
         {"huge size", kFirstPicture + 8, 4, -1},
@@ -171,6 +172,23 @@ TEST(SpriteReader, RefusesImpossibleArchives) {
         const bool endsBeforeOptionalPalette = size == whole.size() - kPaletteBytes;
         EXPECT_EQ(ReadArchive(whole.substr(0, size)) != nullptr, endsBeforeOptionalPalette) << size;
     }
+}
+
+TEST(SpriteReader, RefusesLinksToNoEarlierSprite) {
+    for (const int link : {-1, 1, 2, 32767}) {
+        EXPECT_FALSE(ReadArchive(SpriteArchiveFile({{}, {.link = link}, {}}))) << link;
+    }
+}
+
+TEST(SpriteReader, TakesNoMemoryForAPictureThatTheFileCannotHold) {
+    const auto peakMegabytes = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_maxrss / 1024;
+    };
+    const auto before = peakMegabytes();
+    EXPECT_FALSE(ReadArchive(SpriteArchiveFile({{.picture = {30000, 30000, {1}}}})));
+    EXPECT_LT(peakMegabytes() - before, 50);
 }
 
 // Every picture here claims all the bytes after it, so together they are far larger than the file.

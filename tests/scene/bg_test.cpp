@@ -22,9 +22,9 @@ protected:
         return bg != nullptr;
     }
 
-    // One tick, then layer 0 on a page of 8x4, whose middle is column 4.
+    // One tick, then layer 0 on a page of 8x4, whose middle is column 4, times the scale.
     DigitRows Draw(const std::string& text, Vec2f camera = {}, int scale = 1) {
-        Page page(8, 4);
+        Page page(8 * scale, 4 * scale);
         VBufSelect(page);
         if (!Read("[BGdef]|" + text + "|[Begin Action 1]|0,0,1,0,-1")) return {libErrorText};
         BGTick(*bg);
@@ -127,8 +127,6 @@ TEST_F(Background, DrawsTilesMasksAndWindows) {
 
     EXPECT_THAT(Draw(sprite + "tile=0,1|tilespacing=0,1|start=0,7"),
                 ElementsAre("........", "....1.2.", "........", "....1.2."));
-    EXPECT_THAT(Draw(sprite + "start=-2,1", {}, 2),
-                ElementsAre("........", "........", "11..22..", "11..22.."));
     EXPECT_EQ(Draw(sprite + "tile=1,0|delta=0|window=3,0,4,0|windowdelta=1", {2, 0})[0],
               ".1......");
 }
@@ -155,7 +153,27 @@ TEST_F(Background, DrawsParallaxRows) {
                 ElementsAre("..1234..", ".5678...", none, none));
     EXPECT_THAT(Draw(floor + "xscale=1,1|delta=0,0|yscaledelta=10", {0, -5}),
                 ElementsAre("....1234", "....5678", "....5678", none));
-    EXPECT_THAT(Draw(floor + "width=4,8", {}, 2), testing::Each(none));
+}
+
+TEST_F(Background, TheLargePageShowsTheSmallPictureDoubled) {
+    const std::string elem = "bgclearcolor=0,0,72|[BG]|";  // digit 9
+    for (const char* keys : {
+             "type=normal|spriteno=0,0|start=-2,1",
+             "type=normal|spriteno=0,1|trans=sub|tile=1,0|tilespacing=1,0",
+             "type=anim|actionno=1|tile=1,2|tilespacing=4,2",
+             "type=parallax|spriteno=0,1|width=4,8",
+             "type=parallax|spriteno=0,1|width=3,5|tile=1,0|start=0,1",
+             "type=parallax|spriteno=0,1|xscale=1,3|yscalestart=50|start=-1,-1",
+             "type=parallax|spriteno=0,0|width=3,3|mask=1|start=3,3",
+         }) {
+        const DigitRows small = Draw(elem + keys, {1, 0});
+        EXPECT_THAT(small, testing::Contains(testing::Ne("99999999"))) << keys;
+        DigitRows doubled(8);
+        for (int y = 0; y < 8; ++y) {
+            for (const char digit : small[y / 2]) doubled[y].append(2, digit);
+        }
+        EXPECT_EQ(Draw(elem + keys, {1, 0}, 2), doubled) << keys;
+    }
 }
 
 TEST_F(Background, DegenerateParallaxDrawsWhatItCan) {

@@ -119,13 +119,17 @@ TEST_F(GameWindow, FiltersTheSmallPageAndShowsTheLargeOneAsDrawn) {
     for (const auto filter :
          {GfxFilterEdge, GfxFilterBlend, GfxFilterScanline, GfxFilterPixelDouble}) {
         ++game->doubleRes;
-        Open();
-        Paint();
-        for (int y = 0; y < 99; ++y) game->screenPage->Row(y)[y] = kWhite;  // an edge to smooth
-        Page expected(640, 480);
-        filter(*game->screenPage, expected);
-        DisplayPresent();
-        ASSERT_TRUE(Shows([&](int x, int y) { return expected.Row(y)[x]; })) << game->doubleRes;
+        for (const int depth : {16, 32}) {
+            SCOPED_TRACE(Format("doubleres %i, depth %i", game->doubleRes, depth));
+            game->colorDepth = depth;
+            Open();
+            Paint();
+            for (int y = 0; y < 99; ++y) game->screenPage->Row(y)[y] = kWhite;  // an edge to smooth
+            Page expected(640, 480);
+            filter(*game->screenPage, expected);
+            DisplayPresent();
+            ASSERT_TRUE(Shows([&](int x, int y) { return expected.Row(y)[x]; }));
+        }
     }
 
     DisplaySelectPage(Detail::Fine);
