@@ -88,6 +88,10 @@ void QueueEvent(int scanCode, bool pressed) {
     InputQueuePush(events, scanCode | (pressed ? 0 : kDeviceRelease) | HeldModifiers());
 }
 
+void TellClient(int scanCode, bool pressed) {
+    if (const DeviceClient client = keyClient) client(scanCode, pressed);
+}
+
 void ForgetEverything() {
     KbClearClient();
     for (std::atomic<bool>& held : kbHeld) held = false;
@@ -131,7 +135,7 @@ void KbLowLevelCallback(int keyCode) {
     }
     QueueEvent(scanCode, pressed);
     if (pressed && scanCode == kKeyEnter && (HeldModifiers() & kAlt)) return;
-    if (const DeviceClient client = keyClient) client(scanCode, pressed);
+    TellClient(scanCode, pressed);
 }
 
 void KbUnhook() { hooked = false; }
@@ -140,9 +144,9 @@ void KbRehook() {
     hooked = true;
     for (const Key& entry : kKeys) {
         const bool pressed = key[entry.keyCode] != 0;
-        if (kbHeld[entry.scanCode].exchange(pressed) != pressed) {
-            QueueEvent(entry.scanCode, pressed);
-        }
+        if (kbHeld[entry.scanCode].exchange(pressed) == pressed) continue;
+        QueueEvent(entry.scanCode, pressed);
+        if (!pressed) TellClient(entry.scanCode, false);
     }
 }
 

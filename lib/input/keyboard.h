@@ -20,8 +20,8 @@ void KbRemove();
 // Takes a key code of the game library, with 0x80 added for a release.
 void KbLowLevelCallback(int keyCode);
 
-// While unhooked, keys are ignored. Rehooking queues what changed meanwhile, but does not tell the
-// client.
+// While unhooked, keys are ignored. Rehooking queues what changed meanwhile. The client hears only
+// of the releases, without which a fighter would walk on by itself.
 void KbUnhook();
 void KbRehook();
 

@@ -8,7 +8,6 @@
 #include <allegro.h>
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 
@@ -83,7 +82,7 @@ TEST_F(Devices, RehookingCatchesUpOnKeysReleasedMeanwhile) {
     KbRehook();  // by now the library has neither held
     InputResyncState();
     EXPECT_THAT(Drain(KbGetEvent), ElementsAre(kScanA + kDeviceRelease));
-    EXPECT_THAT(Drain(InputGetEvent), IsEmpty());
+    EXPECT_THAT(Drain(InputGetEvent), ElementsAre(kScanA + kInputRelease));
     EXPECT_FALSE(InputIsHeld(kScanA));
 }
 
