@@ -2,7 +2,6 @@
 // is left of them is whether they fill the screen.
 #pragma once
 
-constexpr int kVideoDriverText = -1;                 // no graphics
 constexpr int kVideoDriverSafe = 0x44585341;         // DXSA
 constexpr int kVideoDriverAccelerated = 0x44584143;  // DXAC
 constexpr int kVideoDriverSoftware = 0x4458534F;     // DXSO

@@ -40,7 +40,7 @@ void FightComboUpdate(Player& player) {
 }
 
 void FightComboTick(int side) {
-    if (game->paused || game->slowPause != 0) return;
+    if (!GameTimePasses()) return;
     ComboInfo& combo = ComboOf(side);
     const ComboParams& layout = game->comboParams;
     if (!combo.alive) combo.runningCount = 0;

@@ -10,7 +10,7 @@
 namespace {
 
 // The first stance and the small portrait: every sprite that shares their palettes is recoloured.
-constexpr GroupItem kRecolouredSprites[] = {{0, 0}, {9000, 0}};
+constexpr GroupItem kRecolouredSprites[] = {{0, 0}, kSmallPortrait};
 
 // No position gives this, so the next screen position is worked out afresh.
 constexpr int kStaleScreenCache = -32000;

@@ -13,9 +13,7 @@ public:
     explicit Boxes(ClsnBoxes current) : current_(current) {}
 
     void Prefer(const AIBox* box) {
-        if (!box || !AIBoxIsSet(*box)) return;
-        learned_ = {FloatToInt(box->left.mean), FloatToInt(box->top.mean),
-                    FloatToInt(box->right.mean), FloatToInt(box->bottom.mean)};
+        if (box && AIBoxIsSet(*box)) learned_ = AIBoxToClsn(*box);
     }
 
     ClsnBoxes Get() const { return learned_ ? ClsnBoxes(&*learned_, 1) : current_; }

@@ -87,7 +87,7 @@ void PlayMatch() {
 
     const std::vector<std::string> storyboards = MatchConclude();
     MatchUnload();
-    SndApplyGameVolumes(game->masterWavVolume, game->midiVolume);  // a lost match muted the music
+    SndApplyConfiguredVolumes();  // a lost match muted the music
     for (const std::string& storyboard : storyboards) StoryPlay(storyboard);
     SystemReload();
 }
@@ -112,8 +112,7 @@ Step Reselect() {
 }
 
 Step EndOfRun() {
-    PrecacheStop();
-    PrecacheWait();
+    PrecacheAbandon();
     if (game->quickVS) return Step::Exit;
     CharResetPals();
     const bool rematch = game->humanSide == 0 && game->survivalSide == 0 && !game->demoMode;

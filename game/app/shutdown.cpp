@@ -48,8 +48,7 @@ void ReportLoadTimes() {
 }
 
 void ClearCache() {
-    PrecacheStop();
-    PrecacheWait();
+    PrecacheAbandon();
     CharCacheFreeAll();
 }
 

@@ -106,11 +106,11 @@ void FollowFocus(BgmSlot& slot) {
 
 }  // namespace
 
-bool BgmReadParam(TxtDef& def, BgmSpec& spec, std::string_view key) {
-    spec = {};
+bool BgmReadParam(TxtDef& def, BgmSpec& music, std::string_view key) {
+    music = {};
     if (!TxtGetValue(def, key)) return false;
-    TxtScanValue(def, key, "%s", spec.fileName);
-    TxtGetFlag(def, Format("%s.loop", key), spec.loop);
+    TxtScanValue(def, key, "%s", music.fileName);
+    TxtGetFlag(def, Format("%s.loop", key), music.loop);
     return true;
 }
 
@@ -148,7 +148,7 @@ bool BgmLoad(BgmSlot& slot, std::string_view fileName, bool loop, int volumeOffs
     }
     if (slot.playing && slot.loop && loop && StrEqualNoCase(slot.fileName, fileName)) return true;
 
-    SndApplyGameVolumes(game->masterWavVolume, game->midiVolume);
+    SndApplyConfiguredVolumes();
     slot.volumeOffset = volumeOffset;
     if (!BgmOpen(slot, fileName, loop)) return ErrFail("Error loading BGM: %s", fileName);
     BgmPlay(slot);

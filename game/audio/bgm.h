@@ -8,7 +8,7 @@
 #include "lib/base/txt.h"
 
 // Reads `key` and `key`.loop. False when the key is missing.
-bool BgmReadParam(TxtDef& def, BgmSpec& spec, std::string_view key);
+bool BgmReadParam(TxtDef& def, BgmSpec& music, std::string_view key);
 
 // Replaces what the slot holds, to be started by BgmPlay. Only plug-in music heeds `loop`; the
 // other kinds always repeat.

@@ -32,6 +32,12 @@ void SndPlayPlayer(int owner, int screenX, const SndSet* set, GroupItem sound, i
     SndChannelStart(channel);
 }
 
+void SndPlayHitSound(const Player& player, const HitSound& sound, int screenX) {
+    const CharData& character = *player.charData;
+    SndPlayPlayer(kNoOwner, screenX, (sound.common ? game->commonSounds : character.sounds).get(),
+                  sound.key, sound.common ? 0 : character.volume);
+}
+
 int SndPanFromScreenX(int screenX) {
     constexpr double kCentreZoneLeft = 120;
     constexpr double kCentreZoneRight = 200;
@@ -53,6 +59,8 @@ void SndApplyGameVolumes(int digiVolume, int midiVolume) {
     SndSetVolumes(ScaleByOption(digiVolume, game->wavVolumeOption),
                   ScaleByOption(midiVolume, game->midiVolumeOption));
 }
+
+void SndApplyConfiguredVolumes() { SndApplyGameVolumes(game->masterWavVolume, game->midiVolume); }
 
 void SndReadGroupNumber(TxtDef& def, std::string_view key, GroupItem& sound) {
     sound.group = kNoSound.group;

@@ -6,6 +6,7 @@
 #include "game/actors/projectiles.h"
 #include "game/fight/round/skipping.h"
 #include "game/fight/stage.h"
+#include "game/host/display.h"
 #include "game/hud/announcer.h"
 #include "game/hud/bars.h"
 #include "game/hud/combo_counter.h"
@@ -43,7 +44,7 @@ void DrawShadows() {
 
 void DrawOneShotAnims(GameAnimLayer layer, Vec2i viewOrigin) {
     GameAnimDrawLayer(game->persistAnims, layer, viewOrigin * -1,
-                      static_cast<float>(GameDrawScale()));
+                      static_cast<float>(DisplayScale()));
 }
 
 void DrawEnvColor(bool underPlayers) {
@@ -62,7 +63,7 @@ void DrawSpriteLayer(Vec2i viewOrigin) {
     for (const Player& player : EnabledPlayersLastFirst()) {
         PlayerDrawAfterImages(player, viewOrigin);
     }
-    if (GameDrawScale() > 1) DrawListScale(game->spriteLayer, 2);
+    if (DisplayScale() > 1) DrawListScale(game->spriteLayer, 2);
     DrawListDraw(game->spriteLayer);
 }
 

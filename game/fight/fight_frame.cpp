@@ -45,8 +45,6 @@ bool BackgroundMoves() {
            (game->postMatchState == PostMatchState::FadeIn && game->postMatchTime == 1);
 }
 
-bool TimePasses() { return !game->paused && game->slowPause == 0; }
-
 }  // namespace
 
 void FightBeginFrame() {
@@ -67,7 +65,7 @@ bool FightRunFrame() {
     if (FightMatchTick()) return false;
 
     if (!game->paused) ExplodUpdateAll(game->sysExplods);
-    if (TimePasses()) {
+    if (GameTimePasses()) {
         if (BackgroundMoves()) BGTick(*game->stageBG);
         CountDown(game->envColorTime);
     }
@@ -75,7 +73,7 @@ bool FightRunFrame() {
     FightDraw(viewOrigin);
 
     if (!game->paused) SkipWipeAdvance();
-    if (TimePasses()) {
+    if (GameTimePasses()) {
         for (const int side : {1, 2}) FightComboTick(side);
     }
     game->sndSuppress = false;

@@ -24,18 +24,13 @@ bool ApplyTestSpeeds() {
     return !game->speedTest || game->frameCount < kSpeedTestFrames;
 }
 
-void AbandonPrecaching() {
-    PrecacheStop();
-    PrecacheWait();
-}
-
 bool ServeRestartRequests() {
     if (std::exchange(game->resetRoundRequest, false)) {
-        AbandonPrecaching();
+        PrecacheAbandon();
         RoundStart();
     }
     if (std::exchange(game->reloadMatchRequest, false)) {
-        AbandonPrecaching();
+        PrecacheAbandon();
         return MatchReload();
     }
     return true;
@@ -70,7 +65,7 @@ bool FightLoop(ScreenMode screenMode) {
         if (FightRunFrame()) FrameFinish();
     } while ((GameInSceneScreen() || !game->matchOver) && !game->quitRequested);
 
-    if (PrecacheIsRunning() && (game->quitRequested || game->humanSide == 0)) AbandonPrecaching();
+    if (PrecacheIsRunning() && (game->quitRequested || game->humanSide == 0)) PrecacheAbandon();
     game->screenMode = ScreenMode::None;
     DisplayResetSkip();
     PalGlobalReset();

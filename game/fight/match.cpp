@@ -88,7 +88,7 @@ bool MatchLoad() {
     MatchLoadTeamFaces();
     game->totalLoadTime = timerTicks - start;
 
-    SndApplyGameVolumes(game->masterWavVolume, game->midiVolume);
+    SndApplyConfiguredVolumes();
     BgmPlay(game->matchBgm);
     return true;
 }

@@ -64,8 +64,7 @@ void DrawRecordedBoxes(const Player& player, Vec2i axis) {
                          move.startFacing};
     const auto draw = [&](const AIBox& box, Rgb565 color) {
         if (!AIBoxIsSet(box)) return;
-        const ClsnBox corners{FloatToInt(box.left.mean), FloatToInt(box.top.mean),
-                              FloatToInt(box.right.mean), FloatToInt(box.bottom.mean)};
+        const ClsnBox corners = AIBoxToClsn(box);
         DebugDrawClsn({&corners, 1}, frame, color);
     };
     draw(move.sample.attackBox, Rgb565FromUnits(8, 0, 8));

@@ -19,8 +19,6 @@ int Share(int amount, int part, int whole) {
     return whole == 0 ? 0 : static_cast<int>(int64_t{amount} * part / whole);
 }
 
-bool BarsStandStill() { return game->paused || game->slowPause != 0; }
-
 void EaseFront(Player& player) {
     int& front = player.lifeBarFront;
     if (front > player.life) {
@@ -87,14 +85,14 @@ void PrintLifeFigures(const Gauge& gauge, const Player& player, int y, int front
 }  // namespace
 
 void FightBarLifeTick(Player& player) {
-    if (BarsStandStill()) return;
+    if (!GameTimePasses()) return;
     EaseFront(player);
     EaseRed(player);
 }
 
 void FightBarPowerTick(Player& leader) {
     const int power = *leader.powerRef;
-    if (!BarsStandStill()) {
+    if (GameTimePasses()) {
         int& shown = leader.powerBarShown;
         if (shown < power) shown += (power - shown) / 20 + 15;
         shown = std::min(shown, power);

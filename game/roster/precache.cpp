@@ -156,3 +156,8 @@ void PrecacheWait() {
     shared = {};
     running = false;
 }
+
+void PrecacheAbandon() {
+    PrecacheStop();
+    PrecacheWait();
+}

@@ -25,3 +25,5 @@ void PrecacheStop();
 // Afterwards the queue is empty and what was loaded is in the cache. A character that failed is
 // left out, and reported when a match needs it.
 void PrecacheWait();
+// Stops, and waits.
+void PrecacheAbandon();

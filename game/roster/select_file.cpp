@@ -12,7 +12,7 @@ namespace {
 
 constexpr size_t kMostCharacters = 65280;
 constexpr size_t kLongestStageName = 79;
-constexpr GroupItem kPortraits[] = {{9000, 0}, {9000, 1}};
+constexpr GroupItem kPortraits[] = {kSmallPortrait, kLargePortrait};
 
 std::array<int, 10> ReadMatchLimits(TxtDef& file, std::string_view key) {
     std::array<int, 10> limits{};

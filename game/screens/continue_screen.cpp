@@ -6,6 +6,7 @@
 #include "game/fight/player_update.h"
 #include "game/fight/round/round.h"
 #include "game/fight/stage.h"
+#include "game/host/display.h"
 #include "game/roster/teams.h"
 #include "game/screens/fight_screens.h"
 #include "game/screens/screen.h"
@@ -26,7 +27,7 @@ void TickFighters(const std::vector<Player*>& fighters) {
 }
 
 void DrawScene(const std::vector<Player*>& fighters) {
-    const auto scale = static_cast<float>(GameDrawScale());
+    const auto scale = static_cast<float>(DisplayScale());
     const Vec2i origin{-game->cameraXInt, -game->cameraYInt};
     FightDrawStage();
     for (const Player* fighter : fighters) PlayerDrawShadow(*fighter);

@@ -8,7 +8,7 @@
 #include "lib/gfx/sprite_draw.h"
 
 PlayScreenFonts::PlayScreenFonts() {
-    if (GameDrawScale() == 1) return;
+    if (DisplayScale() == 1) return;
     for (std::shared_ptr<Font>& font : game->systemFonts) font = FontDoubled(*font);
 }
 

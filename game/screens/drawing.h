@@ -5,19 +5,17 @@
 
 #include "game/screens/motif_keys.h"
 #include "game/world/game_vars.h"
+#include "game/world/select_data.h"
 #include "lib/gfx/color.h"
-
-constexpr GroupItem kSmallPortrait{9000, 0};
-constexpr GroupItem kLargePortrait{9000, 1};
 
 // From one member's name to the next.
 constexpr int kNameSpacing = 14;
 
 constexpr Rgb565 kMenuGrey = Rgb565FromUnits(24, 48, 24);
 
-// While it lives, the system fonts suit the play screens' page: with doubleres 4 they are doubled,
-// so that texts keep their size against the pictures. The system explods go with it, as they may
-// refer to those fonts.
+// While it lives, the system fonts suit the page that was current: on the large one they are
+// doubled, so that texts keep their size against the pictures. The system explods go with it, as
+// they may refer to those fonts.
 class PlayScreenFonts {
 public:
     PlayScreenFonts();

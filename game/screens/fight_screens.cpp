@@ -7,6 +7,7 @@
 #include "game/fight/fight_loop.h"
 #include "game/fight/match.h"
 #include "game/fight/round/round.h"
+#include "game/host/display.h"
 #include "game/screens/drawing.h"
 #include "game/screens/screen.h"
 #include "game/screens/system_file.h"
@@ -41,6 +42,7 @@ void RunPoses(ScreenMode mode, std::string_view name, int side, int stateNo) {
     game->postMatchState = PostMatchState::FadeIn;
     game->postMatchTime = 0;
     game->updateListDirty = false;
+    DisplaySelectPage(Detail::Fine);
     const PlayScreenFonts fonts;
     RunFightLoop(mode, name);
 }

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "game/world/commands.h"
+#include "lib/anim/clsn.h"
 #include "lib/base/array.h"
 #include "lib/base/numeric.h"
 
@@ -25,6 +26,11 @@ struct AIBox {
 };
 
 inline bool AIBoxIsSet(const AIBox& box) { return box.left.mean != kUnsetFloat; }
+
+inline ClsnBox AIBoxToClsn(const AIBox& box) {
+    return {FloatToInt(box.left.mean), FloatToInt(box.top.mean), FloatToInt(box.right.mean),
+            FloatToInt(box.bottom.mean)};
+}
 
 enum AIOutcome : int { kAIWhiffed, kAIGuarded, kAIHit, kAIOutcomeCount };
 

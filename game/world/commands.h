@@ -15,7 +15,6 @@ enum InputBit : uint32_t {
     kInputY = 0x100,
     kInputZ = 0x200,
     kInputStart = 0x400,
-    kInputButtons = 0x7F0,
 
     kInputUp = 0x1000,
     kInputForward = 0x2000,

@@ -58,8 +58,8 @@ void GameSetMotif(std::string_view folder, std::string_view name);
 inline bool GameInSceneScreen() { return game->screenMode >= ScreenMode::WinScreen; }
 inline bool GameInPlayScreen() { return game->screenMode != ScreenMode::None; }
 
-// 2 where the fight is drawn into the large page, else 1.
-inline int GameDrawScale() { return game->doubleRes == kDoubleResSprites ? 2 : 1; }
+// False while the user has paused the game, and in the frames that slow motion holds back.
+inline bool GameTimePasses() { return !game->paused && game->slowPause == 0; }
 
 // The Pause or SuperPause that is running, or null.
 inline PauseParams* GameActivePause() {

@@ -5,10 +5,15 @@
 #include <memory>
 #include <string>
 
+#include "lib/base/numeric.h"
+
 struct CharData;
 struct SpriteSet;
 
 constexpr int kCharPaletteCount = 12;
+
+constexpr GroupItem kSmallPortrait{9000, 0};
+constexpr GroupItem kLargePortrait{9000, 1};
 
 // A character of the select list, and its place in the character cache.
 struct CharEntry {

@@ -46,7 +46,7 @@ void TickLayers(Storyboard& story) {
 }
 
 // `ticks` is the distance from the end of the fade at which nothing shows.
-void ApplyFade(const StoryFadeSpec& fade, int ticks) {
+void ApplyFade(const StoryFading& fade, int ticks) {
     int factor = fade.time == 0 ? kPalUnit : IntDivide(ticks * kPalUnit, fade.time);
     if (fade.white) factor = 2 * kPalUnit - factor;
     if (factor > kPalUnit) {

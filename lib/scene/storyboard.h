@@ -21,7 +21,7 @@ struct StoryLayer {
     int startTime = 0;
 };
 
-struct StoryFadeSpec {
+struct StoryFading {
     int time = 0;
     bool white = false;
 };
@@ -29,8 +29,8 @@ struct StoryFadeSpec {
 struct StoryScene {
     std::optional<std::string> bgm;  // absent lets the music play on; empty stops it
     bool bgmLoop = true;
-    StoryFadeSpec fadeIn;
-    StoryFadeSpec fadeOut;
+    StoryFading fadeIn;
+    StoryFading fadeOut;
     std::optional<Rgb565> clearColor;
     std::optional<VBufClipRect> window;
     std::shared_ptr<const BG> bg;  // as read; scenes that name the same one share it

@@ -10,7 +10,7 @@ namespace {
 
 constexpr size_t kLongestMusicName = 127;
 
-StoryFadeSpec ReadFade(TxtDef& def, std::string_view name) {
+StoryFading ReadFade(TxtDef& def, std::string_view name) {
     int time = 0;
     int brightness = 0;
     TxtGetInt(def, Format("%s.time", name), time);

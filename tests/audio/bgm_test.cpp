@@ -151,14 +151,14 @@ TEST_F(Music, ACdPlaysOnlyAudioTracksOneAtATime) {
 
 TEST(BgmSpec, IsTheFirstWordAndLoopsUnlessTold) {
     TxtDef def = TxtOpenText("a.bgm = my song.mid\nb.bgm = b.xm\nb.bgm.loop = 0");
-    BgmSpec spec;
-    EXPECT_TRUE(BgmReadParam(def, spec, "b.bgm"));
-    EXPECT_FALSE(spec.loop);
-    EXPECT_TRUE(BgmReadParam(def, spec, "a.bgm"));
-    EXPECT_EQ(spec.fileName, "my");
-    EXPECT_TRUE(spec.loop);
-    EXPECT_FALSE(BgmReadParam(def, spec, "c.bgm"));
-    EXPECT_EQ(spec.fileName, "");
+    BgmSpec music;
+    EXPECT_TRUE(BgmReadParam(def, music, "b.bgm"));
+    EXPECT_FALSE(music.loop);
+    EXPECT_TRUE(BgmReadParam(def, music, "a.bgm"));
+    EXPECT_EQ(music.fileName, "my");
+    EXPECT_TRUE(music.loop);
+    EXPECT_FALSE(BgmReadParam(def, music, "c.bgm"));
+    EXPECT_EQ(music.fileName, "");
 }
 
 }  // namespace

@@ -159,7 +159,6 @@ void StarterGame::Frame(bool drawn) {
 }
 
 void StarterGame::End() {
-    PrecacheStop();
-    PrecacheWait();
+    PrecacheAbandon();
     MatchUnload();
 }

@@ -4,6 +4,7 @@
 #include "game/actors/queries.h"
 #include "game/actors/services.h"
 #include "game/actors/sparks.h"
+#include "game/audio/game_sound.h"
 #include "game/fight/hits/attacker.h"
 #include "game/fight/hits/contact.h"
 #include "game/fight/hits/victim.h"
@@ -128,7 +129,7 @@ void HitDefVsProjectiles(Player& player, Player& opponent) {
         if (!struck) continue;
 
         hit.active = false;
-        HitPlaySound(opponent, proj.hitDef.guardSound, proj.screenX);
+        SndPlayHitSound(opponent, proj.hitDef.guardSound, proj.screenX);
         HitSetP1StateDirectly(player, hit);
         if (IsSpentByAHit(proj)) {
             ProjEnterState(proj, ProjState::Removing);

@@ -15,7 +15,7 @@
 namespace {
 
 void NoteAttack(Player& attacker, Player& victim, const HitDefRun& hit, bool guarded) {
-    HitPlaySound(attacker, guarded ? hit.guardSound : hit.hitSound, FloatToInt(victim.screenX));
+    SndPlayHitSound(attacker, guarded ? hit.guardSound : hit.hitSound, FloatToInt(victim.screenX));
     victim.cornerPushBack = 0;
     victim.lastAttacker = &attacker;
     victim.ghAttr = hit.attr;
@@ -162,10 +162,4 @@ void HitApplyGuard(Player& attacker, Player& victim, const HitDefRun& hit, int f
     }
     victim.ghDamage = HitPendingDamage(victim, hit.guardDamage, hit.guardKill);
     GivePower(victim, hit.guardGivePower);
-}
-
-void HitPlaySound(const Player& attacker, const HitSound& sound, int screenX) {
-    const CharData& character = *attacker.charData;
-    SndPlayPlayer(kNoOwner, screenX, (sound.common ? game->commonSounds : character.sounds).get(),
-                  sound.key, sound.common ? 0 : character.volume);
 }

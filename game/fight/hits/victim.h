@@ -16,8 +16,6 @@ bool HitApplyHit(Player& attacker, Player& victim, const HitDefRun& hit, const H
 
 void HitApplyGuard(Player& attacker, Player& victim, const HitDefRun& hit, int facing);
 
-void HitPlaySound(const Player& attacker, const HitSound& sound, int screenX);
-
 // The facing that the player will have after its next update.
 inline int PlayerComingFacing(const Player& player) {
     return player.facingRequest != 0 ? player.facingRequest : player.facing;

@@ -5,13 +5,14 @@
 #include "game/actors/projectiles.h"
 #include "game/actors/services.h"
 #include "game/fight/round/round.h"
+#include "game/host/display.h"
 #include "game/world/slots.h"
 #include "game/world/state_numbers.h"
 #include "lib/gfx/primitives.h"
 
 namespace {
 
-int WipeClosedPos() { return kScreenHeight / 2 * GameDrawScale(); }
+int WipeClosedPos() { return kScreenHeight / 2 * DisplayScale(); }
 
 void SkipIntro() {
     const bool inIntro = game->roundState == RoundState::Intro ||
@@ -20,7 +21,7 @@ void SkipIntro() {
     game->introSkipped = true;
     game->skipWipeOn = true;
     game->skipWipePos = 0;
-    game->skipWipeStep = 10 * GameDrawScale() * (game->roundNo > 1 ? 2 : 1);
+    game->skipWipeStep = 10 * DisplayScale() * (game->roundNo > 1 ? 2 : 1);
 }
 
 void SkipWinPoses() {

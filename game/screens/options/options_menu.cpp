@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/audio/game_sound.h"
 #include "game/host/options.h"
 #include "game/screens/drawing.h"
 #include "game/screens/motif.h"
@@ -28,7 +29,7 @@ void LoadOptions() {
     const std::string name = game->systemDefName;
     OptionsRead();
     GameSetMotif(folder, name);
-    OptionsApplyVolumes();
+    SndApplyConfiguredVolumes();
 }
 
 void DrawBox(int halfHeight) {
@@ -142,7 +143,7 @@ void OptionsMenu::AnswerConfirmation(const FrameInput& input) {
     ScreenPlaySound(yes ? motif.optionSounds.done : motif.optionSounds.cancel);
     if (!yes) return;
     OptionsSetDefaults();
-    OptionsApplyVolumes();
+    SndApplyConfiguredVolumes();
 }
 
 void OptionsMenu::Draw(int tick) const {

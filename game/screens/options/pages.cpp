@@ -78,9 +78,10 @@ constexpr OptionRow kMainRows[] = {
     {"Time Limit", {Field<&OptionVars::roundTimeOption>, SteppedTime, ShownTime}},
     {"Game Speed", {Field<&OptionVars::speedOption>, Within<-9, 9>, ShownSpeed}},
     {"Wav Volume",
-     {Field<&OptionVars::wavVolumeOption>, Within<0, 100>, ShownVolume, OptionsApplyVolumes}},
+     {Field<&OptionVars::wavVolumeOption>, Within<0, 100>, ShownVolume, SndApplyConfiguredVolumes}},
     {"Midi Volume",
-     {Field<&OptionVars::midiVolumeOption>, Within<0, 100>, ShownVolume, OptionsApplyVolumes}},
+     {Field<&OptionVars::midiVolumeOption>, Within<0, 100>, ShownVolume,
+      SndApplyConfiguredVolumes}},
     {"Input Config", {}, OpenInputPage, kKeyF1},
     {"Team Mode Config", {}, OpenTeamPage, kKeyF2},
     kBlank,
@@ -124,8 +125,6 @@ std::string OptionHint(int hotKey) {
 int& OptionJoyType(int player) {
     return player == 0 ? game->p1JoyTypeOption : game->p2JoyTypeOption;
 }
-
-void OptionsApplyVolumes() { SndApplyGameVolumes(game->masterWavVolume, game->midiVolume); }
 
 void OptionsApplyJoysticks() {
     for (const int player : {0, 1}) {

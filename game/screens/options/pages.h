@@ -47,8 +47,6 @@ std::string OptionHint(int hotKey);
 
 int& OptionJoyType(int player);
 
-void OptionsApplyVolumes();
-
 // Turns the players' joysticks on and off as their types now say.
 void OptionsApplyJoysticks();
 

@@ -102,7 +102,7 @@ void TitleMenuRun() {
     const bool afterDemo = std::exchange(game->demoMode, false);
     SelectForgetCursors();
     SelectForgetTeamMenus();
-    SndApplyGameVolumes(game->masterWavVolume, game->midiVolume);
+    SndApplyConfiguredVolumes();
     if (TitleVisibleItems().empty()) {
         const bool leave = game->charList.empty() || kbHeld[kKeyEsc];
         game->menuChoice = leave ? MenuChoice::Exit : MenuChoice::Arcade;

@@ -86,10 +86,8 @@ void HardenTargets(const SuperPauseBlock& block, Player& player) {
 
 void PlaySound(const SuperPauseBlock& block, Player& player) {
     const auto [group, item] = EvalInts(player, block.sound);
-    const bool own = block.soundSource == AssetSource::Own;
-    SndPlayPlayer(kNoOwner, FloatToInt(player.screenX),
-                  (own ? player.charData->sounds : game->commonSounds).get(), {group, item},
-                  own ? player.charData->volume : 0);
+    const HitSound sound{{group, item}, block.soundSource == AssetSource::Fight};
+    SndPlayHitSound(player, sound, FloatToInt(player.screenX));
 }
 
 SCtrlEffect SuperPause(ParamReader& in) {

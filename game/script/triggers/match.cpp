@@ -29,8 +29,8 @@ bool EndedAsAsked(const TrigCall& call) {
 }
 
 bool RoundHasEnded() { return game->roundEndKind != RoundEnd::None; }
-bool HasWon(const Player& player) { return game->roundWinner == player.side; }
-bool HasLost(const Player& player) { return game->roundWinner != 0 && !HasWon(player); }
+bool HasWon(const Player& player) { return RoundGetWinner() == player.side; }
+bool HasLost(const Player& player) { return RoundGetWinner() != 0 && !HasWon(player); }
 
 // A "!=" is read, and tests the same as "=".
 bool ReadTeamMode(TrigReader& reader) {
@@ -67,7 +67,7 @@ constexpr TrigRow kRows[] = {
      [](const TrigCall& c) { return EndedAsAsked(c) && HasLost(c.player); }},
     {"winperfect", 108,
      [](const Player& p) { return RoundHasEnded() && HasWon(p) && RoundSideHasFullLife(p.side); }},
-    {"drawgame", 111, [] { return RoundHasEnded() && game->roundWinner == 0; }},
+    {"drawgame", 111, [] { return RoundHasEnded() && RoundGetWinner() == 0; }},
     {"matchover", 112, [] { return MatchGetWinner() != 0; }},
 
     {"gametime", 113, [] { return game->frameCount; }},
