@@ -1,4 +1,4 @@
-// The moves that content/README.md lists, played on the keys against a second player.
+// The moves that README.md lists, played on the keys against a second player.
 #include <gtest/gtest.h>
 
 #include <set>
