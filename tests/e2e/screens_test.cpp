@@ -109,6 +109,22 @@ TEST_F(Screens, AnotherMotifIsNamedOnTheCommandLine) {
     EXPECT_THAT(Output(), HasSubstr("Can't open data/none/system.def"));
 }
 
+TEST_F(Screens, ArcadeWithoutOpponentsReturnsToTheTitle) {
+    WriteFile("data/select.def",
+              "[Characters]\nsefa, stages/terrace.def, order=0\n[ExtraStages]\n"
+              "[Options]\narcade.maxmatches = 2\nteam.maxmatches = 2\n");
+    Start({"-nosound"});
+    ASSERT_TRUE(Reach("title screen"));
+    Press("Return");
+    ASSERT_TRUE(Reach("select screen"));
+    Press("comma");
+    ASSERT_TRUE(WaitForLog("no opponents for this mode"));
+    ASSERT_TRUE(Reach("title screen"));
+    Press("Escape");
+    ExpectCleanExit();
+    EXPECT_THAT(Log(), Not(HasSubstr("versus screen")));
+}
+
 TEST_F(Screens, TheStressTestPlaysOnByItselfWithTheSystemUnloaded) {
     SetConfig("Misc", "UnloadSystem", "1");
     SetConfig("Options", "Life", "30");
