@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <sstream>
+#include <tuple>
 
 #include "game/script/commands/command_match.h"
 #include "game/script/commands/command_reader.h"
@@ -72,6 +73,21 @@ TEST(Commands, AreRecognised) {
         {"/F, a", "F D a .", {}},
         {"/$F", "F D -F", {1, 2}},
         {"/N", ". U -U", {1, 3}},
+        {"/N+a", ". U -U", {1, 3}},  // held buttons do not count beside N
+        {"/N, a", "U -U a .", {4}},
+        {"/N, a", "U a .", {}},
+        {"N", "a . -a", {2}},  // any press, of a button or a direction
+        {"N", "U -U", {1}},
+        {"N", "!a .", {}},
+        {"$N", "a . -a", {2}},
+        {"~N", "a . -a", {3}},  // any release, also that of F when D joins it
+        {"~N", "F D", {2}},
+        {"~10N", "U . . . . . . . -U", {9}},
+        {"~10N", "U . . . . . . -U", {}},
+        {"a, N", "a . -a b .", {5}},
+        {"a, >N", "a . -a b .", {}},
+        {"N, N", "a . -a b .", {5}},
+        {"N, N", "a . b .", {}},
         {"~7$B, F", "B D . . -B -D F", {7}},  // seven ticks round down to four
         {"~7$B, F", "B D . -B -D F", {}},
         {"a\n[Remap]\na = b", "a . b .", {4}},
@@ -82,6 +98,44 @@ TEST(Commands, AreRecognised) {
         EXPECT_EQ(ActiveTicks(Group("move", c.command), c.script), c.active)
             << c.command << " after " << c.script;
     }
+}
+
+// An element as bits, release ticks and strictness.
+using Element = std::tuple<uint32_t, int, bool>;
+
+std::vector<Element> ElementsOf(const std::string& elements) {
+    const CommandList list = Read(Group("move", elements)).value();
+    std::vector<Element> parsed;
+    for (const CmdElement& e : list.commands[0].elements) {
+        parsed.emplace_back(e.bits, e.heldTicks, e.strict);
+    }
+    return parsed;
+}
+
+TEST(Commands, ElementsAreReadWithDoubleTapsForDirectionsAndN) {
+    constexpr uint32_t kN = kInputNeutral;
+    constexpr uint32_t kRelease = kInputReleased;
+    constexpr uint32_t kHold = kInputHold;
+    const struct {
+        const char* elements;
+        std::vector<Element> parsed;
+    } kCases[] = {
+        {"N", {{kN, 0, false}}},
+        {">/~13$N", {{kN | kHold | kRelease | kInputDirectionClass, 12, true}}},
+        {"+N+a", {{kN | kInputA, 0, false}}},
+        {"F, F",
+         {{kInputForward, 0, false},
+          {kInputForward | kRelease, 0, true},
+          {kInputForward, 0, true}}},
+        {"N, N", {{kN, 0, false}, {kN | kRelease, 0, true}, {kN, 0, true}}},
+        {"~4N, ~7N",
+         {{kN | kRelease, 4, false}, {kN | kRelease, 4, true}, {kN | kRelease, 4, true}}},
+        {"/N, >/N",
+         {{kN | kHold, 0, false}, {kN | kHold | kRelease, 0, true}, {kN | kHold, 0, true}}},
+        {"N, $N", {{kN, 0, false}, {kN | kInputDirectionClass, 0, false}}},
+        {"a, a", {{kInputA, 0, false}, {kInputA, 0, false}}},
+    };
+    for (const auto& c : kCases) EXPECT_EQ(ElementsOf(c.elements), c.parsed) << c.elements;
 }
 
 TEST(Commands, StillMatchAfterTheHistoryHasWrapped) {

@@ -68,9 +68,11 @@ bool IsHeld(const CmdElement& element, uint32_t held) {
     return (held & kInputDirections) == direction;
 }
 
+// An element without directions asks for at least its buttons. A bare N names none, so it takes any
+// press, and ~N any release.
 bool IsEntered(const CmdElement& element, const CmdHistory::Entry& entry) {
     const uint32_t wanted = element.bits & kInputBits;
-    if (wanted == 0 || entry.hold < element.heldTicks) return false;
+    if (entry.hold < element.heldTicks) return false;
     if ((entry.bits ^ element.bits) & kInputReleased) return false;
     if ((entry.bits & kInputSynthetic) && !(entry.bits & kInputReleased)) return false;
 
