@@ -1,6 +1,5 @@
 #include "game/script/hit_attr.h"
 
-#include "game/world/hit_def_run.h"
 #include "lib/base/text.h"
 
 namespace {
@@ -47,18 +46,22 @@ int TakeAttack(std::string_view& text) {
 
 }  // namespace
 
-std::optional<int> SCtrlParseHitAttr(std::string_view& text) {
+int SCtrlParseHitAttr(std::string_view& text) {
     int bits = 0;
     for (; CharIsLetter(StrFirstLetter(text)); text.remove_prefix(1)) {
         const int stateType = StateTypeBit(StrFirstLetter(text));
-        if (stateType == 0) return std::nullopt;
+        if (stateType == 0) return kAttrInvalid;
         bits |= stateType;
     }
     for (text = StrTrimLeft(text); text.starts_with(','); text = StrTrimLeft(text)) {
         text = StrTrimLeft(text.substr(1));
         const int attack = TakeAttack(text);
-        if (attack == 0) return std::nullopt;
+        if (attack == 0) return kAttrInvalid;
         bits |= attack;
     }
     return bits;
+}
+
+int SCtrlParseHitAttr(std::optional<std::string_view> text) {
+    return text ? SCtrlParseHitAttr(*text) : kAttrInvalid;
 }

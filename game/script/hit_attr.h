@@ -4,5 +4,11 @@
 #include <optional>
 #include <string_view>
 
-// The attribute bits, or nothing for an invalid letter. Moves `text` to where the list stops.
-std::optional<int> SCtrlParseHitAttr(std::string_view& text);
+#include "game/world/hit_def_run.h"
+
+// The attribute bits, or kAttrInvalid for an invalid letter or a kind missing after a comma. Moves
+// `text` to where the list stops.
+int SCtrlParseHitAttr(std::string_view& text);
+
+// The same for a key that may be absent, which reads as kAttrInvalid too.
+int SCtrlParseHitAttr(std::optional<std::string_view> text);

@@ -22,6 +22,7 @@ enum HitAttr : int {
     kAttrClasses = 0xFF8,
 
     kAttrAll = 0xFFF,
+    kAttrInvalid = -1,  // every bit set, so it matches whatever has a state type and a class
 };
 
 constexpr bool HitAttrMatches(int attr, int mask) {

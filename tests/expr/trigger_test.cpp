@@ -578,6 +578,7 @@ TEST_F(Triggers, RejectsBadSyntax) {
         {"projhit"},
         {"hitdefattr = SX"},
         {"hitdefattr = S, X"},
+        {"hitdefattr = SCA, NA,"},
         {"(hitdefattr = S, N)"},
         {"var"},
         {"var(1"},

@@ -261,6 +261,34 @@ TEST(Hit, IsOverriddenOrShutOut) {
     }
 }
 
+// An attribute that is absent or invalid has every bit set; the character still loads.
+TEST(Hit, GetsPastHitByButNotNotHitByOfAnAbsentOrInvalidAttribute) {
+    const struct {
+        const char* type;
+        const char* keys;
+        bool hit;
+    } kCases[] = {
+        {"HitBy", "", true},
+        {"NotHitBy", "", false},
+        {"HitBy", "value = SX", true},
+        {"NotHitBy", "value = SX", false},
+        {"HitBy", "value = S, NA,", true},
+        {"NotHitBy", "value2 = S, NQ", false},
+        {"HitBy", "value = C, NA", false},  // the attack is "S, NA"
+        {"NotHitBy", "value = C, HP", true},
+    };
+    for (const auto& expected : kCases) {
+        SCOPED_TRACE(Format("%s %s", expected.type, expected.keys));
+        const Fighter guarded{
+            AttackState(300, expected.type, Format("%s\ntime = 5", expected.keys))};
+        const Arena arena({Striker(""), guarded});
+        Arena::Start();
+        Enter(2, 300);
+        Attack(1);
+        EXPECT_EQ(P(2).stateNo, expected.hit ? 5000 : 300);
+    }
+}
+
 TEST(Hit, StopsWhenTheJugglePointsRunOut) {
     const Arena arena({Striker("fall = 1\npausetime = 0, 0\nair.hittime = 99", "juggle = 4"), {}});
     Arena::Start();

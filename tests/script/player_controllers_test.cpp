@@ -157,6 +157,23 @@ TEST(Controllers, LifePowerAndHitState) {
     });
 }
 
+// Without "value" the second slot is set. An absent or invalid attribute is -1, and NotHitBy keeps
+// its complement within 0xFFF.
+TEST(Controllers, HitByWithAnAbsentOrInvalidAttribute) {
+    ExpectOutcomes({
+        {"HitBy | time = 3",
+         THEN(P1().hitByMask2 == -1 && P1().hitByTime2 == 3 && P1().hitByMask1 == kAttrAll)},
+        {"NotHitBy | value = SX", THEN(P1().hitByMask1 == 0 && P1().hitByMask2 == kAttrAll)},
+        {"HitBy | value = SCA, NA,", THEN(P1().hitByMask1 == -1)},
+        {"HitBy | value = S, NX", THEN(P1().hitByMask1 == -1)},
+        {"HitBy | value = , Q", THEN(P1().hitByMask1 == -1)},
+        {"NotHitBy | value2 = S, HA,", THEN(P1().hitByMask2 == 0)},
+        {"HitBy | value2 = SX | value = C, HP",
+         THEN(P1().hitByMask1 == 0x802 && P1().hitByMask2 == kAttrAll)},
+        {"NotHitBy | value = C, HP x", THEN(P1().hitByMask1 == 0x7FD)},
+    });
+}
+
 TEST(Controllers, HitOverride) {
     static const auto slot = [](int index) { return P1().hitOverrides[index]; };
     ExpectOutcomes({

@@ -4,6 +4,7 @@
 #include "game/script/controllers/families.h"
 #include "game/script/controllers/hit_def.h"
 #include "game/script/controllers/life_change.h"
+#include "game/script/hit_attr.h"
 
 namespace {
 
@@ -76,14 +77,17 @@ SCtrlEffect ReversalDef(ParamReader& in) {
     return [attr, params = HitDefRead(in)](Player& player) { Attack(player, params, attr); };
 }
 
-// NotHitBy flips every bit of the attribute it is given.
-template <int FlippedBits>
+// Without "value" the second slot is set, from "value2". An attribute that is absent or invalid is
+// kAttrInvalid: HitBy then lets everything through, and NotHitBy, which keeps the complement within
+// all attributes, lets nothing through.
+template <bool Complement>
 SCtrlEffect HitBy(ParamReader& in) {
-    const bool secondSlot = !in.Has("value") && in.Has("value2");
-    const int attr = in.HitAttr(secondSlot ? "value2" : "value").value_or(0);
+    const bool secondSlot = !in.Has("value");
+    const int attr = SCtrlParseHitAttr(in.Text(secondSlot ? "value2" : "value"));
+    const int mask = Complement ? kAttrAll & ~attr : attr;
     const Expr time = in.Int("time", 1);
     return [=](Player& player) {
-        (secondSlot ? player.hitByMask2 : player.hitByMask1) = attr ^ FlippedBits;
+        (secondSlot ? player.hitByMask2 : player.hitByMask1) = mask;
         (secondSlot ? player.hitByTime2 : player.hitByTime1) = ExprEvalIntQuiet(player, time);
     };
 }
@@ -121,8 +125,8 @@ constexpr SCtrlType kTypes[] = {
     {"attackdist", AttackDist},
     {"hitdef", HitDef, "Hitdef"},
     {"reversaldef", ReversalDef, "Reversaldef"},
-    {"hitby", HitBy<0>},
-    {"nothitby", HitBy<kAttrAll>},
+    {"hitby", HitBy<false>},
+    {"nothitby", HitBy<true>},
     {"hitoverride", OverrideHits, "HitOverride"},
 };
 

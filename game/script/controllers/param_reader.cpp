@@ -121,9 +121,11 @@ ExprTriple ParamReader::Color(std::string_view key, int preset) {
 std::optional<int> ParamReader::HitAttr(std::string_view key, std::string_view error) {
     const auto text = Text(key);
     if (!text) return std::nullopt;
-    std::string_view rest = *text;
-    const auto attr = SCtrlParseHitAttr(rest);
-    if (!attr) Fail(error, *text);
+    const int attr = SCtrlParseHitAttr(text);
+    if (attr == kAttrInvalid) {
+        Fail(error, *text);
+        return std::nullopt;
+    }
     return attr;
 }
 

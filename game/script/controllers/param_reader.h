@@ -96,7 +96,7 @@ public:
     // Red, green and blue, all of which must be there.
     ExprTriple Color(std::string_view key, int preset);
 
-    // `error` is a format for the faulty value.
+    // Nothing when the key is absent. An invalid attribute fails, with `error` as a format for it.
     std::optional<int> HitAttr(std::string_view key, std::string_view error = "Invalid attr: %s");
 
     template <class T, size_t N>

@@ -76,9 +76,8 @@ bool ReadGetHitVar(TrigReader& reader) {
 // A "!=" is read, and tests the same as "=".
 bool ReadHitDefAttr(TrigReader& reader) {
     if (!TrigReadEquals(reader)) return false;
-    const std::optional<int> attr = SCtrlParseHitAttr(reader.text);
-    reader.node.selector = attr.value_or(0);
-    return attr.has_value();
+    reader.node.selector = SCtrlParseHitAttr(reader.text);
+    return reader.node.selector != kAttrInvalid;
 }
 
 ExprValue TestHitDefAttr(const TrigCall& call) {
