@@ -68,6 +68,21 @@ TEST(HitDef, DefaultsThatFollowOtherKeys) {
     });
 }
 
+// The shipped configuration's factors leave fractions of power, which are dropped.
+TEST(HitDef, PowerOfFractionalFactorsIsRoundedDown) {
+    Scene scene;
+    game->attackLifeToPowerMul = 1.2F;
+    game->getHitLifeToPowerMul = 0.9F;
+    scene.Load("[Statedef 100]\n" + Controllers("HitDef | damage = 25"));
+    P1().stateNo = 100;
+    P1().time = 1;
+    StateRun(P1());
+    EXPECT_EQ(Hit().getPower, 30);
+    EXPECT_EQ(Hit().guardGetPower, 15);
+    EXPECT_EQ(Hit().givePower, 22);
+    EXPECT_EQ(Hit().guardGivePower, 11);
+}
+
 TEST(HitDef, KeysWithAFormOfTheirOwn) {
     ExpectOutcomes({
         {"HitDef | hitflag = mP- | guardflag = LD+ | affectteam = Both",
