@@ -44,6 +44,16 @@ std::vector<fs::path> Descend(const std::vector<fs::path>& folders, const std::s
     return found;
 }
 
+// Absolute, with the links of the part that exists followed, and without a closing slash.
+std::string Comparable(std::string_view path) {
+    std::error_code error;
+    const fs::path given = fs::absolute(PathResolve(path), error);
+    fs::path full = fs::weakly_canonical(given, error);
+    if (error) full = given.lexically_normal();
+    if (!full.has_filename()) full = full.parent_path();
+    return full;
+}
+
 }  // namespace
 
 std::string PathResolve(std::string_view path) {
@@ -59,6 +69,11 @@ std::string PathResolve(std::string_view path) {
     return candidates.front();
 }
 
+bool PathExists(std::string_view path) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(PathResolve(path), error));
+}
+
 bool PathIsInside(std::string_view path, std::string_view folder) {
     std::error_code error;
     const fs::path root = fs::canonical(folder.empty() ? "." : PathResolve(folder), error);
@@ -72,4 +87,8 @@ bool PathIsInside(std::string_view path, std::string_view folder) {
 
     const auto [rootRest, fileRest] = std::ranges::mismatch(root, file);
     return rootRest == root.end() && fileRest != file.end();
+}
+
+bool PathIsSameFile(std::string_view path, std::string_view other) {
+    return strcasecmp(Comparable(path).c_str(), Comparable(other).c_str()) == 0;
 }

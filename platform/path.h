@@ -9,5 +9,12 @@
 // given, so the result also serves to create a file.
 std::string PathResolve(std::string_view path);
 
+// Whether anything at all is there: a file, a folder, or a link, even one that leads nowhere.
+bool PathExists(std::string_view path);
+
 // Whether the path, with all links followed, lies inside the folder. The file need not exist.
 bool PathIsInside(std::string_view path, std::string_view folder);
+
+// Whether the two paths name one file as an author sees it: the same names in any case, once links,
+// "." and ".." are followed. Neither file need exist.
+bool PathIsSameFile(std::string_view path, std::string_view other);

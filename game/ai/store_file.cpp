@@ -4,8 +4,10 @@
 #include <bit>
 
 #include "lib/base/error.h"
+#include "lib/base/file.h"
 #include "lib/base/stream.h"
 #include "lib/base/version.h"
+#include "platform/path.h"
 
 // A 64-byte header, the ground moves and the air moves (each a count and the records), and the
 // basic boxes. After the signature everything is 32-bit little-endian words.
@@ -109,6 +111,16 @@ bool ReadMoves(Reader& file, Array<AIMove>& moves) {
     return count >= 0;
 }
 
+// An AI file of another version or with damaged moves is still the engine's own to replace; a file
+// without the header is someone else's, whatever its name says.
+bool MayWriteOver(std::string_view path) {
+    if (!PathExists(path)) return true;
+    const FileHandle file = FileOpen(path, "rb");
+    std::string header(kHeaderSize, '\0');
+    return file && std::fread(header.data(), header.size(), 1, file.get()) == 1 &&
+           header.starts_with(kSignature);
+}
+
 }  // namespace
 
 bool AIFileRead(std::string_view path, AIStore& store) {
@@ -126,6 +138,7 @@ bool AIFileRead(std::string_view path, AIStore& store) {
 }
 
 bool AIFileWrite(std::string_view path, const AIStore& store) {
+    if (!MayWriteOver(path)) return false;
     Writer file{std::string(kSignature)};
     file.Word(kFormatVersion);
     file.Word(kEngineVersion.year | kEngineVersion.month << 16 | kEngineVersion.day << 24);

@@ -8,5 +8,7 @@
 // Replaces the store; after a failure it holds the moves that were read until then.
 bool AIFileRead(std::string_view path, AIStore& store);
 
-// On failure the old file stays as it was.
+// Creates the file or replaces an AI file, even one that cannot be read. Anything else that is
+// there, a file, a folder or a link to nowhere, is never written over: the write fails. On failure
+// the old file stays as it was.
 bool AIFileWrite(std::string_view path, const AIStore& store);

@@ -1,6 +1,7 @@
 #include "game/roster/char_cache.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "game/ai/store_file.h"
 #include "game/roster/char_files.h"
@@ -27,13 +28,25 @@ int CountLoaded() {
     return CountEntries([](const CharEntry& entry) { return entry.charData != nullptr; });
 }
 
-// The character names this file itself, so it may only ever be one in its own folder.
+// A character names this file itself, and a slip of the pen must not destroy the character or
+// anything else: the file is only ever one of its own folder that the definition gives no other
+// use. Within it, the writer keeps whatever is no AI file.
+bool MaySaveLearning(const CharEntry& entry, std::string_view path) {
+    if (CharIsPacked(entry.folder) || !PathIsInside(path, entry.folder)) return false;
+    const CharData& character = *entry.charData;
+    std::vector<std::string_view> others{entry.defName, entry.introStoryboard,
+                                         entry.endingStoryboard};
+    others.insert(others.end(), character.fileNames.begin(), character.fileNames.end());
+    return std::ranges::none_of(others, [&](std::string_view name) {
+        return !name.empty() && PathIsSameFile(path, FileJoinPath(entry.folder, name));
+    });
+}
+
 void SaveLearning(const CharEntry& entry) {
     const CharData& character = *entry.charData;
     if (!game->dirWritable || character.aiFileName.empty()) return;
     const std::string path = FileJoinPath(entry.folder, character.aiFileName);
-    const bool allowed = !CharIsPacked(entry.folder) && PathIsInside(path, entry.folder);
-    if (!allowed || !AIFileWrite(path, character.aiStore)) {
+    if (!MaySaveLearning(entry, path) || !AIFileWrite(path, character.aiStore)) {
         MessagePost("Cannot save AI info for %s", entry.defName);
     }
 }

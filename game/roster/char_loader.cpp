@@ -76,7 +76,12 @@ private:
         std::string_view logBefore, logAfter;
     };
 
-    std::string Named(std::string_view key) { return CharFileName(def_, key); }
+    // Each name read is kept, so that learning is never saved over one of the character's files.
+    std::string Named(std::string_view key) { return Keep(CharFileName(def_, key)); }
+    std::string Keep(std::string name) {
+        if (!name.empty()) character_.fileNames.push_back(name);
+        return name;
+    }
 
     bool AddStates(const std::optional<TxtDef>& file) {
         return file && StateTableAddFile(character_.states, *file, character_);
@@ -112,6 +117,7 @@ private:
     bool ReadFirstStates() {
         const auto name = TxtGetValue(def_, "st");
         if (!name) return false;
+        Keep(std::string(*name));
         const auto file = *name == Named("cns") ? constantsFile_ : files_.ReadText(*name);
         if (!file) return CannotOpen(*name);
         auto states = StateTableNew(*file, character_);
@@ -189,7 +195,7 @@ private:
 
     // Never an entry of an archive, and never a reason to fail.
     void ReadLearning() {
-        character_.aiFileName = Named("ai");
+        character_.aiFileName = CharFileName(def_, "ai");
         if (character_.aiFileName.empty()) return;
         const std::string path = FileJoinPath(files_.Folder(), character_.aiFileName);
         character_.aiFileInvalid = !AIFileRead(path, character_.aiStore) && FileExists(path);

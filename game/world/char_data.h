@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/world/ai_store.h"
 #include "game/world/char_consts.h"
@@ -39,6 +40,7 @@ struct CharData {
     std::shared_ptr<SndSet> sounds;  // null without sound
     int volume = 0;
 
+    std::vector<std::string> fileNames;  // as the definition names them, all but the AI file
     std::string aiFileName;
     bool aiFileInvalid = false;
     AIStore aiStore;

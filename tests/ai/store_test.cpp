@@ -106,3 +106,33 @@ TEST(AIFile, IsRefusedWhenDamaged) {
         EXPECT_EQ(errorText, error);
     }
 }
+
+TEST(AIFile, IsWrittenOverNothingButAnAIFile) {
+    const TempFolder folder;
+    AIStore store;
+    AIMoveLearn(store.groundMoves, Move(200), {});
+    ASSERT_TRUE(AIFileWrite("good.ai", store));
+    const std::string good = ReadFile("good.ai");
+    std::string otherVersion = good;
+    PutNumber(otherVersion, 16, 2, 2001);
+    const struct {
+        std::string before;
+        bool replaced;
+    } kFiles[] = {
+        {good.substr(0, 64), true},  // a header and no moves
+        {otherVersion, true},
+        {good.substr(0, 63), false},
+        {"README" + good.substr(6), false},
+        {"", false},
+    };
+    for (const auto& [before, replaced] : kFiles) {
+        WriteFile("x.ai", before);
+        EXPECT_EQ(AIFileWrite("x.ai", store), replaced) << before.substr(0, 6);
+        EXPECT_EQ(ReadFile("x.ai"), replaced ? good : before) << before.substr(0, 6);
+    }
+    std::filesystem::create_directory("folder.ai");
+    std::filesystem::create_symlink("nowhere", "link.ai");
+    for (const char* path : {"folder.ai", "link.ai"})
+        EXPECT_FALSE(AIFileWrite(path, store)) << path;
+    EXPECT_FALSE(std::filesystem::exists("nowhere"));
+}

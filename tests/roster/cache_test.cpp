@@ -1,3 +1,7 @@
+#include <map>
+#include <set>
+
+#include "game/ai/store_file.h"
 #include "game/roster/opponents.h"
 #include "game/roster/precache.h"
 #include "lib/sound/sound.h"
@@ -44,16 +48,103 @@ TEST_F(Cache, MustHoldAllWhoFightAtOnce) {
     EXPECT_EQ(game->playerCache, 3);
 }
 
-TEST_F(Cache, LearningOutlastsEvictionAndReplacesAnInvalidFile) {
-    TestCharacter hero("hero");
-    hero.SetFile("ai = hero.ai").files["hero.ai"] = "junk";
-    Add(hero);
-    ArrayAdd(CharGet(0)->aiStore.airMoves, {.situationCount = 1, .stateNo = 600}, 0, 600);
-    EXPECT_EQ(TakeMessages(), "Ignoring invalid AI file: hero.ai\n");
-    CharCacheFreeAll();
+// An AI file as the engine writes it, with one ground move.
+std::string LearnedFile() {
+    AIStore store;
+    ArrayAdd(store.groundMoves, {.situationCount = 1, .stateNo = 200}, 0, 200);
+    EXPECT_TRUE(AIFileWrite("learned", store));
+    const std::string bytes = ReadFile("learned");
+    std::filesystem::remove("learned");
+    return bytes;
+}
 
-    EXPECT_TRUE(ArrayGet(CharGet(0)->aiStore.airMoves, 0, 600));
-    EXPECT_EQ(TakeMessages(), "");
+TEST_F(Cache, LearningOutlastsEvictionInAFileCreatedOrReplaced) {
+    std::string otherVersion = LearnedFile();
+    otherVersion[16] = '\xD1';  // 2001
+    const struct {
+        const char* name;  // in the definition
+        const char* onDisk;
+        std::string before;  // empty: no file
+        const char* messages;
+    } kFiles[] = {
+        {"hero.ai", "hero.ai", "", ""},
+        {"Learned.AI", "learned.ai", LearnedFile(), ""},
+        {"old.ai", "old.ai", otherVersion, "Ignoring invalid AI file: old.ai\n"},
+    };
+    for (const auto& [name, onDisk, before, messages] : kFiles) {
+        std::filesystem::remove_all("chars");
+        const TestCharacter hero = TestCharacter("hero").SetFile("ai = " + std::string(name));
+        const int index = Add(hero);
+        std::set<std::string> names{onDisk};
+        for (const auto& file : hero.files) names.insert(file.first);
+        if (!before.empty()) {
+            WriteFile("chars/hero/" + std::string(onDisk), before);
+            std::filesystem::create_hard_link("chars/hero/" + std::string(onDisk),
+                                              "chars/hero/keep");
+            names.insert("keep");
+        }
+        ArrayAdd(CharGet(index)->aiStore.airMoves, {.situationCount = 1, .stateNo = 600}, 0, 600);
+        CharCacheFreeAll();
+        EXPECT_EQ(TakeMessages(), messages) << name;
+
+        EXPECT_TRUE(ArrayGet(CharGet(index)->aiStore.airMoves, 0, 600)) << name;
+        EXPECT_EQ(TakeMessages(), "") << name;
+        CharCacheFreeAll();
+        std::set<std::string> found;
+        for (const auto& file : std::filesystem::directory_iterator("chars/hero")) {
+            found.insert(file.path().filename());
+        }
+        EXPECT_EQ(found, names) << name;
+        if (!before.empty()) {
+            EXPECT_EQ(ReadFile("chars/hero/keep"), before) << "written beside, then renamed";
+        }
+    }
+}
+
+// What a folder holds, links followed; a folder is there with no bytes.
+std::map<std::string, std::string> Contents(const std::string& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        contents[entry.path()] = entry.is_regular_file() ? ReadFile(entry.path()) : "";
+    }
+    return contents;
+}
+
+TEST_F(Cache, LearningIsNeverSavedOverAnythingButAnAIFile) {
+    TestCharacter hero("hero");
+    hero.SetFile("st0 = more.st").SetFile("pal1 = a.act");
+    hero.SetFile("sound = a.snd").SetFile("stcommon = common.cns");  // neither in the folder
+    hero.files["more.st"] = StateText(1);
+    hero.files["a.act"] = PaletteFile(TestColors());
+    hero.files["readme.txt"] = "by me";
+    hero.Write();
+    WriteFile("data/common.cns", StateText(2));
+    std::filesystem::create_directory("chars/hero/sub");
+    std::filesystem::create_symlink("hero.def", "chars/hero/link.ai");
+    std::filesystem::create_hard_link("chars/hero/a.cns", "chars/hero/hard.ai");
+
+    const struct {
+        const char* name;
+        bool isThere;
+    } kNames[] = {
+        {"hero.def", true},     {"HERO.DEF", true}, {"a.cns", true},       {"./A.SFF", true},
+        {"sub/../a.air", true}, {"a.cmd", true},    {"More.st", true},     {"a.act", true},
+        {"link.ai", true},      {"hard.ai", true},  {"readme.txt", true},  {"sub", false},
+        {"a.snd", false},       {"A.SND", false},   {"common.cns", false}, {"intro.def", false},
+    };
+    for (const auto& [name, isThere] : kNames) {
+        const int index = Add(TestCharacter(hero).SetFile("ai = " + std::string(name)));
+        game->charList[index].introStoryboard = "intro.def";  // as the select file reads [Arcade]
+        const auto before = Contents("chars");
+        ASSERT_TRUE(CharGet(index)) << errorText;
+        CharCacheFreeAll();
+
+        EXPECT_EQ(Contents("chars"), before) << name;
+        const std::string invalid = Format("Ignoring invalid AI file: %s\n", name);
+        EXPECT_EQ(TakeMessages(), (isThere ? invalid : "") + "Cannot save AI info for hero.def\n")
+            << name;
+    }
+    EXPECT_EQ(ReadFile("data/common.cns"), StateText(2));
 }
 
 TEST_F(Cache, LearningIsNeverSavedOutsideTheCharactersFolder) {
@@ -73,14 +164,18 @@ TEST_F(Cache, LearningIsNeverSavedOutsideTheCharactersFolder) {
     EXPECT_FALSE(FileExists("fresh"));
 }
 
-TEST_F(Cache, NothingIsSavedOverAnArchiveOrWhenTheGameIsReadOnly) {
-    const std::string archive = TestCharacter("z").SetFile("ai = .").WritePacked();
-    const std::string bytes = ReadFile(archive);
-    game->charList.push_back({.defName = "z.def", .folder = archive});
-    Use(0);
-    CharCacheFreeAll();
-    EXPECT_EQ(ReadFile(archive), bytes);
-    EXPECT_EQ(TakeMessages(), "Cannot save AI info for z.def\n");
+TEST_F(Cache, NothingIsSavedInOrBesideAnArchiveOrWhenTheGameIsReadOnly) {
+    WriteFile("chars/z.ai", LearnedFile());
+    for (const char* name : {".", "z.def", "../z.zip", "../z.ai", "z.ai"}) {
+        const std::string archive =
+            TestCharacter("z").SetFile("ai = " + std::string(name)).WritePacked();
+        game->charList.push_back({.defName = "z.def", .folder = archive});
+        const auto before = Contents("chars");
+        Use(static_cast<int>(game->charList.size()) - 1);
+        CharCacheFreeAll();
+        EXPECT_EQ(Contents("chars"), before) << name;
+        EXPECT_EQ(TakeMessages(), "Cannot save AI info for z.def\n") << name;
+    }
 
     game->dirWritable = false;
     Use(Add(TestCharacter("hero").SetFile("ai = hero.ai")));
