@@ -63,12 +63,16 @@ TEST_F(Screens, TheVersusScreenRunsOutOrIsSkipped) {
         const char* presses;
         int ticks, brightness;
     } kCases[] = {
-        {20, "", 22, 0},      {20, ".a", 22, 0},  // still fading in
-        {20, "....A", 11, 0}, {8, "", 10, 256},   // too short to start fading out
+        {20, "", 20, 52},       // fades out over its last five ticks
+        {20, ".a", 20, 52},     // still fading in
+        {20, "....A", 9, 52},   // skipped as soon as it is fully shown
+        {8, "", 8, 256},        // too short to start fading out
+        {8, ".....a", 8, 154},  // and its time cuts short the fade-out of a button
         {20, "..!", 3, 128},
     };
     for (const auto& [time, presses, ticks, brightness] : kCases) {
-        motif.versus = {.time = time, .fade = {4, 5}};
+        ASSERT_TRUE(
+            Load({{"VS Screen", Format("time = %i\nfadein.time = 4\nfadeout.time = 5", time)}}));
         VersusTiming timing;
         EXPECT_EQ(TicksOf(timing, presses), ticks) << presses;
         EXPECT_EQ(timing.Brightness(), brightness) << presses;
