@@ -60,8 +60,10 @@ bool FightRunFrame() {
         AdvanceSlowMotion();
         PalRegResetAll();
         AdvancePause();
-        ApplyPaletteEffects();
     }
+    // Even while paused: an effect that ran out in the last tick still undoes itself, while the
+    // others hold still.
+    ApplyPaletteEffects();
     if (FightMatchTick()) return false;
 
     if (!game->paused) ExplodUpdateAll(game->sysExplods);

@@ -31,7 +31,8 @@ public:
     void Advance() { ++tick_; }
     int Tick() const { return tick_; }
 
-    bool FullyShown() const { return tick_ >= times_.in && !outStart_; }
+    bool FadedIn() const { return tick_ >= times_.in; }
+    bool FullyShown() const { return FadedIn() && !outStart_; }
 
     // Does nothing unless the screen is fully shown.
     void StartOut();

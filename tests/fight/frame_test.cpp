@@ -93,3 +93,32 @@ TEST(Frame, EffectsReplaceTheStageOrTheWholePicture) {
         EXPECT_EQ(page.Row(200)[145], fighter) << keys;
     }
 }
+
+TEST(Frame, AnEffectThatRanOutIsUndoneEvenDuringAPause) {
+    // An effect of three ticks shows in three frames, and in a fourth that drops it; the frame
+    // after undoes it, paused or not. A pause that comes sooner holds the effect as it is.
+    const Rgb565 red = Rgb565FromBytes(255, 0, 0);
+    const struct {
+        const char *frames, *shown;  // - runs and p is paused; r is red and . as before
+    } kCases[] = {
+        {"----pp", "rrrr.."},
+        {"---pp--", "rrrrrr."},
+    };
+    for (const auto& [frames, shown] : kCases) {
+        const Arena arena({{AttackState(200, "AllPalFX", "time = 3\nadd = 255, -255, -255")}, {}});
+        Arena::Start();
+        game->skipDraw = false;
+        Tick();
+        const Rgb565 plain = VBufCurrent().Row(10)[10];
+        Enter(1, 200);
+        Tick();  // the controller runs after the frame's effects
+        std::string seen;
+        for (const char frame : std::string_view(frames)) {
+            game->paused = frame == 'p';
+            Tick();
+            const Rgb565 pixel = VBufCurrent().Row(10)[10];
+            seen += pixel == red ? 'r' : pixel == plain ? '.' : '?';
+        }
+        EXPECT_EQ(seen, shown) << frames;
+    }
+}

@@ -1,6 +1,8 @@
 #include "game/screens/select/grid.h"
+#include "game/screens/select/select_draw.h"
 #include "game/screens/select/select_screen.h"
 #include "game/screens/select/session.h"
+#include "lib/gfx/primitives.h"
 #include "tests/screens/screens.h"
 
 namespace {
@@ -108,6 +110,23 @@ TEST_F(Select, RemembersChoicesForAContinueUntilTheTitle) {
     EXPECT_EQ(Choose(TeamArcade, 0, ".aa"), teams);
     SelectForgetCursors();
     EXPECT_EQ(Choose(Arcade, 0, "a"), "(0 0 1 p1) vs (-1 -1 2 ai)");
+}
+
+TEST_F(Select, AChosenCellFlashesBeforeTheScreenFadesOut) {
+    LayOut("012", "pos = 40,40\ncell.size = 10,10");
+    SelectSession session(Arcade, 0);
+    std::string lit;
+    int fadeOutFrom = -1;
+    for (int tick = 0; tick < 6; ++tick) {
+        session.Tick(Press(tick == 0 ? 'a' : '.'));
+        if (fadeOutFrom < 0 && session.Fade().OutStarted()) fadeOutFrom = tick;
+        VBufClear(kBlack);
+        SelectDraw(session);
+        const Rgb565 pixel = VBufCurrent().Row(45)[45];
+        lit += pixel == kWhite ? 'W' : pixel == kBlack ? '.' : '+';
+    }
+    EXPECT_EQ(lit, "W+++..");
+    EXPECT_EQ(fadeOutFrom, 5);
 }
 
 TEST_F(Select, CopesWithARosterOfOneAndAStartCellOffTheGrid) {

@@ -17,7 +17,7 @@ int TicksOf(auto& screen, std::string_view presses) {
     return ticks + 1;
 }
 
-TEST_F(Screens, TheTitleSkipsHiddenItemsAndListensOnlyWhenFullyShown) {
+TEST_F(Screens, TheTitleSkipsHiddenItemsAndListensOnceFadedIn) {
     ASSERT_TRUE(Load({{"Title Info", "fadein.time = 2\nmenu.itemname.versus = \"\""}}));
     const struct {
         MenuChoice preselected;
@@ -28,7 +28,7 @@ TEST_F(Screens, TheTitleSkipsHiddenItemsAndListensOnlyWhenFullyShown) {
         {MenuChoice::Arcade, "da.", std::nullopt, 0},
         {MenuChoice::Arcade, "..dS", MenuChoice::TeamArcade, 1},
         {MenuChoice::Arcade, "..ua", MenuChoice::Exit, 0},
-        {MenuChoice::Versus, "..ada", MenuChoice::TeamArcade, 0},
+        {MenuChoice::Versus, "..ada", MenuChoice::TeamVersus, 0},
         {MenuChoice::Watch, "!", MenuChoice::Exit, 0},
     };
     for (const auto& [preselected, presses, choice, player] : kCases) {
@@ -46,15 +46,47 @@ TEST_F(Screens, TheTitleSkipsHiddenItemsAndListensOnlyWhenFullyShown) {
     EXPECT_EQ(menu.Scroll(), 4 * 13);  // the ninth item, in a window of five
 }
 
+TEST_F(Screens, TheTitleChoiceMayChangeWhileItFadesOut) {
+    ASSERT_TRUE(
+        Load({{"Title Info", "fadein.time = 2\nfadeout.time = 4\nmenu.itemname.versus = \"\""}}));
+    const struct {
+        const char* presses;  // a choice on the third tick, and the fade-out over on the eighth
+        Request request;
+        MenuChoice choice;
+        int player;
+    } kCases[] = {
+        {"..a.dA..", Request::Leave, MenuChoice::TeamArcade, 1},
+        {"..a.d...", Request::Leave, MenuChoice::Arcade, 0},
+        {"..A..!..", Request::Leave, MenuChoice::Exit, 1},
+        {"..a.uua", Request::OpenOptions, MenuChoice::Options, 0},
+    };
+    for (const auto& [presses, request, choice, player] : kCases) {
+        TitleMenu menu(MenuChoice::Arcade);
+        EXPECT_EQ(Feed(menu, presses), request) << presses;
+        EXPECT_EQ(menu.Choice(), choice) << presses;
+        EXPECT_EQ(menu.ChoicePlayer(), player) << presses;
+    }
+}
+
 TEST_F(Screens, TheDemoStartsOnceTheTitleWasIdleForLongEnough) {
-    ASSERT_TRUE(Load({{"Demo Mode", "enabled = 1\ntitle.waittime = 600"}}));
+    ASSERT_TRUE(Load(
+        {{"Demo Mode", "enabled = 1\ntitle.waittime = 600"}, {"Title Info", "fadeout.time = 10"}}));
     TitleMenu menu(MenuChoice::Arcade);
     Feed(menu, Wait(600) + "l" + Wait(600));
     EXPECT_FALSE(game->demoMode);
     Feed(menu, ".");
     EXPECT_TRUE(game->demoMode);
     EXPECT_EQ(menu.Choice(), MenuChoice::Versus);
-    EXPECT_EQ(Feed(menu, ".."), Request::Leave);
+    EXPECT_EQ(Feed(menu, Wait(11)), Request::Leave);
+
+    // Esc is no menu button: the count goes on while the menu fades out.
+    game->demoMode = false;
+    TitleMenu leaving(MenuChoice::Arcade);
+    EXPECT_EQ(Feed(leaving, Wait(595) + "!" + Wait(4)), Request::Stay);
+    EXPECT_EQ(leaving.Choice(), MenuChoice::Exit);
+    Feed(leaving, ".");
+    EXPECT_TRUE(game->demoMode);
+    EXPECT_EQ(leaving.Choice(), MenuChoice::Versus);
 }
 
 TEST_F(Screens, TheVersusScreenRunsOutOrIsSkipped) {
@@ -63,12 +95,16 @@ TEST_F(Screens, TheVersusScreenRunsOutOrIsSkipped) {
         const char* presses;
         int ticks, brightness;
     } kCases[] = {
-        {20, "", 22, 0},      {20, ".a", 22, 0},  // still fading in
-        {20, "....A", 11, 0}, {8, "", 10, 256},   // too short to start fading out
+        {20, "", 20, 52},       // fades out over its last five ticks
+        {20, ".a", 20, 52},     // still fading in
+        {20, "....A", 9, 52},   // skipped as soon as it is fully shown
+        {8, "", 8, 256},        // too short to start fading out
+        {8, ".....a", 8, 154},  // and its time cuts short the fade-out of a button
         {20, "..!", 3, 128},
     };
     for (const auto& [time, presses, ticks, brightness] : kCases) {
-        motif.versus = {.time = time, .fade = {4, 5}};
+        ASSERT_TRUE(
+            Load({{"VS Screen", Format("time = %i\nfadein.time = 4\nfadeout.time = 5", time)}}));
         VersusTiming timing;
         EXPECT_EQ(TicksOf(timing, presses), ticks) << presses;
         EXPECT_EQ(timing.Brightness(), brightness) << presses;

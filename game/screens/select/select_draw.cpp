@@ -60,7 +60,8 @@ void DrawFace(const TeamPicker& picker, const SelectSideLayout& layout) {
 
 void DrawFlash(const TeamPicker& picker, const SelectSideLayout&) {
     if (picker.FlashTicks() == 0) return;
-    const int level = 255 * picker.FlashTicks() / TeamPicker::kFlashTicks;
+    // White when first drawn, one tick into the flash.
+    const int level = 255 * picker.FlashTicks() / (TeamPicker::kFlashTicks - 1);
     const Vec2i from = CellCorner(picker.FlashCell()) * DisplayScale();
     const Vec2i to = from + info.cellSize * DisplayScale();
     VBufFillAdd(from.x, from.y, to.x - 1, to.y - 1, Rgb565FromBytes(level, level, level));

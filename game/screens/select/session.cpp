@@ -20,14 +20,15 @@ bool SelectSession::Tick(const FrameInput& input) {
     cancelled_ = input.key == kKeyEsc || (SelectIsAutomatic() && input.AnyPress());
     if (cancelled_) return false;
 
+    for (const int player : {0, 1}) RunScript(player, input.menu);
     bool flashing = false;
+    for (const Side& side : sides_) flashing |= side.picker && side.picker->FlashTicks() > 0;
+    if (scripts_[0].Done() && scripts_[1].Done() && !flashing) fade_.StartOut();
+
+    // After the scripts, so that a flash has counted down once before it is first drawn.
     for (Side& side : sides_) {
         if (side.picker) side.picker->FadeFlash();
     }
-    for (const int player : {0, 1}) RunScript(player, input.menu);
-    for (const Side& side : sides_) flashing |= side.picker && side.picker->FlashTicks() > 0;
-
-    if (scripts_[0].Done() && scripts_[1].Done() && !flashing) fade_.StartOut();
     if (!fade_.OutFinished()) return true;
     HandOver();
     return false;

@@ -19,8 +19,9 @@ TitleMenu::TitleMenu(MenuChoice preselected) {
 
 TitleMenu::Request TitleMenu::Tick(const FrameInput& input) {
     fade_.Advance();
-    if (!choice_ && !box_.InView() && fade_.FullyShown()) Navigate(input.menu);
-    if (!choice_) CountIdleTime(input.menu);
+    // Also while the menu fades out: a later press, or the demo, changes the choice.
+    if (!box_.InView() && fade_.FadedIn()) Navigate(input.menu);
+    CountIdleTime(input.menu);
     if (input.key == kKeyF1) box_.Toggle();
     if (choice_ == MenuChoice::Options) return Request::OpenOptions;
     if (MenuPressedEscape(input)) choice_ = MenuChoice::Exit;
@@ -44,7 +45,7 @@ void TitleMenu::Navigate(MenuPress press) {
     if (MenuPressedConfirm(press)) {
         choice_ = Selected();
         player_ = press.player;
-        ScreenPlaySound(motif.title.sounds.done);
+        if (!fade_.OutStarted()) ScreenPlaySound(motif.title.sounds.done);
     }
 }
 
