@@ -1,5 +1,6 @@
-// What a frame of a match costs, and that it does not grow with the characters.
+// What a frame of a match costs, and that it does not grow with the characters or the pools.
 #include "bench/comparison.h"
+#include "game/actors/explods.h"
 #include "game/world/slots.h"
 #include "tests/support/allocations.h"
 #include "tests/support/arena.h"
@@ -100,9 +101,54 @@ void Crowd(benchmark::State& state) {
     StarterGame::End();
 }
 
+// Each fighter keeps a line of helpers going: every helper makes the next and destroys itself a
+// tick later, so that one is born and one dies every tick. Each shows an explod for three ticks.
+constexpr std::string_view kFirstOfTheLine = R"(
+[Statedef -1]
+[State -1]
+type = Helper
+trigger1 = !ishelper && !numhelper
+stateno = 9000
+)";
+
+constexpr std::string_view kGeneration = R"(
+[Statedef 9000]
+anim = 0
+[State 9000]
+type = Explod
+trigger1 = time = 0
+anim = 0
+removetime = 3
+[State 9000]
+type = Helper
+trigger1 = time = 1
+stateno = 9000
+[State 9000]
+type = DestroySelf
+trigger1 = time = 1
+)";
+
+// The pools are made as ExplodMax and SysExplodMax would make them.
+Comparison::Body Generations(int explodMax, int sysExplodMax) {
+    return [=](benchmark::State& state) {
+        const Fighter fighter{.states = std::string(kGeneration),
+                              .commands = std::string(kFirstOfTheLine)};
+        const Arena arena({fighter, fighter});
+        game->explods = ExplodPoolNew(explodMax);
+        game->sysExplods = ExplodPoolNew(sysExplodMax);
+        Arena::Start();
+        Measure(state, [](bool /*drawn*/) { Tick(); });
+        if (game->slotsInUse != 4 || game->explods.Used() != 6) {
+            state.SkipWithError("the lines of helpers broke");
+        }
+    };
+}
+
 const Comparisons kMatches{
     {"tick, huge fighters", "small fighters in the same states", 1 / 1.1, Ticks(2000, 5000),
      Ticks(0, 0)},
+    {"tick, ExplodMax 65536", "the shipped 256 in the same scene", 1 / 1.1,
+     Generations(65536, 65536), Generations(256, 128)},
     {"frame, two fighters", "its 1/60 s", 1 / 0.02, Duel},
     {"frame, crowd at 640x480", "its 1/60 s", 1 / 0.25, Crowd},
 };

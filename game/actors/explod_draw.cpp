@@ -61,14 +61,14 @@ void ExplodDraw(const Explod& explod) {
 }
 
 void ExplodDrawLayer(const ExplodPool& pool, int layer) {
-    for (const Explod& explod : pool.records) {
-        if (!explod.inUse || explod.selfDrawn) continue;
+    for (const Explod& explod : ExplodsInUse(pool)) {
+        if (explod.selfDrawn) continue;
         if (layer == kAllExplodLayers || explod.layer == layer) ExplodDraw(explod);
     }
 }
 
 void ExplodDrawShadows(const ExplodPool& pool) {
-    for (const Explod& explod : pool.records) {
-        if (explod.inUse && explod.shadowColor != 0) DrawShadow(explod);
+    for (const Explod& explod : ExplodsInUse(pool)) {
+        if (explod.shadowColor != 0) DrawShadow(explod);
     }
 }

@@ -10,13 +10,13 @@ namespace {
 constexpr size_t kLongestText = 47;
 
 Explod* TakeRecord(ExplodPool& pool, ExplodKind kind) {
-    const auto record = std::ranges::find(pool.records, false, &Explod::inUse);
-    if (record == pool.records.end()) return nullptr;
+    const int slot = pool.usedSlots.Take();
+    if (slot == kNoSlot) return nullptr;
+    Explod& record = pool.records[slot];
     // The text keeps its storage, so that showing one allocates nothing.
-    record->text.clear();
-    *record = {.inUse = true, .kind = kind, .text = std::move(record->text)};
-    ++pool.used;
-    return &*record;
+    record.text.clear();
+    record = {.inUse = true, .kind = kind, .text = std::move(record.text)};
+    return &record;
 }
 
 bool FrozenByHitPause(const Explod& explod) {
@@ -47,15 +47,15 @@ void FollowBinding(Explod& explod) {
 }  // namespace
 
 ExplodPool ExplodPoolNew(int count) {
-    ExplodPool pool;
-    pool.records.resize(std::max(count, 0));
+    ExplodPool pool{.usedSlots = UsedSlots(std::max(count, 0))};
+    pool.records.resize(pool.usedSlots.Capacity());
     for (Explod& explod : pool.records) explod.text.reserve(kLongestText);
     return pool;
 }
 
 void ExplodPoolClear(ExplodPool& pool) {
-    for (Explod& explod : pool.records) explod.inUse = false;
-    pool.used = 0;
+    for (Explod& explod : ExplodsInUse(pool)) explod.inUse = false;
+    pool.usedSlots.Clear();
 }
 
 Explod* ExplodSpawnAnim(ExplodPool& pool, int action, const AnimSet* anims, SpriteSet* sprites) {
@@ -95,29 +95,29 @@ void ExplodSetLifeSpan(Explod& explod, int ticks) {
 void ExplodRelease(ExplodPool& pool, Explod& explod) {
     if (!explod.inUse) return;
     explod.inUse = false;
-    --pool.used;
+    pool.usedSlots.Release(static_cast<int>(&explod - pool.records.data()));
 }
 
 int ExplodCount(const ExplodPool& pool, int ownerId, int id) {
     int count = 0;
-    for (const Explod& explod : pool.records) count += ExplodMatches(explod, ownerId, id);
+    for (const Explod& explod : ExplodsInUse(pool)) count += ExplodMatches(explod, ownerId, id);
     return count;
 }
 
 void ExplodSetBindTime(ExplodPool& pool, int ownerId, int id, int time) {
-    for (Explod& explod : pool.records) {
+    for (Explod& explod : ExplodsInUse(pool)) {
         if (ExplodMatches(explod, ownerId, id)) explod.bindTime = time;
     }
 }
 
 void ExplodRemove(ExplodPool& pool, int ownerId, int id) {
-    for (Explod& explod : pool.records) {
+    for (Explod& explod : ExplodsInUse(pool)) {
         if (ExplodMatches(explod, ownerId, id)) ExplodRelease(pool, explod);
     }
 }
 
 void ExplodRemoveOnGetHit(ExplodPool& pool, int ownerId) {
-    for (Explod& explod : pool.records) {
+    for (Explod& explod : ExplodsInUse(pool)) {
         if (explod.removeOnGetHit && explod.ownerId == ownerId) ExplodRelease(pool, explod);
     }
 }
@@ -140,7 +140,5 @@ void ExplodUpdate(ExplodPool& pool, Explod& explod) {
 }
 
 void ExplodUpdateAll(ExplodPool& pool) {
-    for (Explod& explod : pool.records) {
-        if (explod.inUse) ExplodUpdate(pool, explod);
-    }
+    for (Explod& explod : ExplodsInUse(pool)) ExplodUpdate(pool, explod);
 }

@@ -21,7 +21,7 @@ void GiveUpOwnSprites(Player& helper) {
     for (Player& user : AllPlayers()) {
         if (user.spriteSet == own) user.spriteSet = user.anim.sprites = shared;
     }
-    for (Explod& explod : game->explods.records) {
+    for (Explod& explod : ExplodsInUse(game->explods)) {
         if (explod.anim.sprites == own) explod.anim.sprites = shared;
     }
 }

@@ -24,7 +24,7 @@ bool IsOwnSet(const Player& player, const SpriteSet* set) {
 
 // Sparks, faces and what earlier helpers left behind use the player's sprites under other owners.
 void RemoveExplodsDrawnWith(ExplodPool& pool, const Player& player) {
-    for (Explod& explod : pool.records) {
+    for (Explod& explod : ExplodsInUse(pool)) {
         if (IsOwnSet(player, explod.anim.sprites) || IsOwnSet(player, explod.spriteSet)) {
             ExplodRelease(pool, explod);
         }
@@ -109,7 +109,7 @@ void PlayerLoseFollowers(const Player& player) {
 }
 
 void PlayerLeaveExplodsBehind(const Player& player) {
-    for (Explod& explod : game->explods.records) {
+    for (Explod& explod : ExplodsInUse(game->explods)) {
         if (explod.followPlayer != &player) continue;
         explod.followPlayer = nullptr;
         explod.bindOffsetX += FloatToInt(player.screenX);

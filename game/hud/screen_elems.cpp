@@ -34,12 +34,8 @@ ScreenElemSets SystemSets() {
 }
 
 Explod* FindExplod(const ScreenElem& elem) {
-    int unseen = game->sysExplods.used;
-    for (Explod& explod : game->sysExplods.records) {
-        if (unseen == 0) break;
-        if (!explod.inUse) continue;
+    for (Explod& explod : ExplodsInUse(game->sysExplods)) {
         if (explod.id == elem.uniqueId) return &explod;
-        --unseen;
     }
     return nullptr;
 }

@@ -7,6 +7,7 @@
 
 #include "game/world/kinds.h"
 #include "lib/anim/anim.h"
+#include "lib/base/used_slots.h"
 #include "lib/gfx/font.h"
 
 struct Player;
@@ -57,7 +58,18 @@ struct Explod {
     std::string text;
 };
 
+// Its records are made with it. Those in use are listed, so that its size costs memory, not time.
 struct ExplodPool {
     std::vector<Explod> records;
-    int used = 0;
+    UsedSlots usedSlots;
+
+    int Used() const { return usedSlots.Count(); }
 };
+
+// The records in use, lowest slot first: the order of updating and drawing, and so of the picture.
+inline UsedRecords<std::vector<Explod>> ExplodsInUse(ExplodPool& pool) {
+    return {pool.records, pool.usedSlots};
+}
+inline UsedRecords<const std::vector<Explod>> ExplodsInUse(const ExplodPool& pool) {
+    return {pool.records, pool.usedSlots};
+}

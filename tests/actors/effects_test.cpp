@@ -100,9 +100,9 @@ TEST_F(Effects, ASparkPlaysOnceEvenInAPause) {
     HitSpark(*p1, {kDefaultSpark}, {}, false, true);
     game->pauseKind = PauseKind::Pause;
     for (int i = 0; i < 4; ++i) ExplodUpdateAll(game->explods);
-    EXPECT_EQ(game->explods.used, 1);
+    EXPECT_EQ(game->explods.Used(), 1);
     ExplodUpdateAll(game->explods);
-    EXPECT_EQ(game->explods.used, 0);
+    EXPECT_EQ(game->explods.Used(), 0);
 }
 
 TEST_F(Effects, LandingRaisesDustEveryThirdTick) {
@@ -111,7 +111,7 @@ TEST_F(Effects, LandingRaisesDustEveryThirdTick) {
     for (game->roundStateTime = 0; game->roundStateTime < 6; ++game->roundStateTime) {
         PlayerMakeDust(*p1);
     }
-    EXPECT_EQ(game->explods.used, 2);
+    EXPECT_EQ(game->explods.Used(), 2);
     EXPECT_NEAR(game->explods.records[0].y, 190, 1);
 }
 

@@ -4,6 +4,8 @@
 #include "game/actors/services.h"
 #include "tests/support/duel.h"
 
+using testing::ElementsAre;
+
 namespace {
 
 class Helpers : public DuelTest {
@@ -14,6 +16,28 @@ protected:
         explod.followPlayer = &owner;
         explod.removeTime = explod.bindTime = -1;
         return explod;
+    }
+
+    // Lasts until it is removed.
+    Explod& MakeExplod(const Player* owner, SpriteSet* sprites) {
+        Explod& explod = *ExplodSpawnAnim(game->explods, 0, red->anims.get(), sprites);
+        explod.ownerId = owner ? owner->id : 0;
+        explod.removeTime = -1;
+        return explod;
+    }
+
+    // Those that a walk visits, which must be those marked in use, lowest first.
+    static std::vector<int> SlotsInUse() {
+        const auto slotOf = [](const Explod& explod) {
+            return static_cast<int>(&explod - game->explods.records.data());
+        };
+        std::vector<int> walked, marked;
+        for (const Explod& explod : ExplodsInUse(game->explods)) walked.push_back(slotOf(explod));
+        for (const Explod& explod : game->explods.records) {
+            if (explod.inUse) marked.push_back(slotOf(explod));
+        }
+        EXPECT_EQ(walked, marked);
+        return walked;
     }
 };
 
@@ -76,6 +100,49 @@ TEST_F(Helpers, WhatOneLeavesBehindDoesNotPassToTheNextInItsRecord) {
     EXPECT_EQ(p2->lastAttacker->side, 1);
 }
 
+// A helper that destroys itself leaves its explods to run on. They go with its root, or with the
+// sprites they are drawn with.
+TEST_F(Helpers, ExplodsAtScatteredSlotsOutliveTheirHelperUntilItsRootGoes) {
+    game->explods = ExplodPoolNew(8);
+    std::vector<Explod>& records = game->explods.records;
+    Player& helper = Spawn(*p1, {.ownPal = true});
+    const Player& child = Spawn(helper);
+    PlayerUpdateScreenPos(helper);
+    const int helperId = helper.id;
+    const struct {
+        const Player* owner;
+        SpriteSet* sprites;
+    } kExplods[] = {
+        {p2, p2->spriteSet},      {&helper, helper.spriteSet}, {p2, p2->spriteSet},
+        {&child, p1->spriteSet},  {nullptr, helper.spriteSet}, {p2, p2->spriteSet},
+        {&helper, p2->spriteSet},
+    };
+    for (const auto& [owner, sprites] : kExplods) MakeExplod(owner, sprites);
+    for (const int slot : {2, 5}) ExplodRelease(game->explods, records[slot]);
+    Explod& follower = records[1];
+    follower.followPlayer = &helper;
+    follower.bindTime = -1;
+    follower.bindOffsetX = 3;
+
+    HelperDestroy(helper);
+    EXPECT_THAT(SlotsInUse(), ElementsAre(0, 1, 3, 4, 6));
+    EXPECT_EQ(ExplodCount(game->explods, helperId, kAnyExplodId), 2);
+    EXPECT_EQ(records[1].anim.sprites, p1->fxSpriteSet) << "its colours outlive it";
+    EXPECT_EQ(records[4].anim.sprites, p1->fxSpriteSet);
+
+    ASSERT_EQ(&Spawn(*p2), &helper);
+    PlayerUpdateScreenPos(helper);
+    ExplodUpdateAll(game->explods);
+    EXPECT_EQ(follower.followPlayer, nullptr);
+    EXPECT_EQ(follower.x, 113) << "it stays where its helper stood, at p1's x";
+    EXPECT_EQ(&MakeExplod(p2, p2->spriteSet), &records[2]);
+
+    PlayerEnableSet(1, false);
+    PlayerUnlink(*p1);
+    EXPECT_THAT(SlotsInUse(), ElementsAre(0, 2, 6));
+    EXPECT_EQ(&MakeExplod(p2, p2->spriteSet), &records[1]);
+}
+
 TEST_F(Helpers, NoReferenceOutlivesAnUnlinkedPlayer) {
     Player& helper = Spawn(*p1);
     Player& resting = Spawn(*p1);
@@ -99,8 +166,8 @@ TEST_F(Helpers, NoReferenceOutlivesAnUnlinkedPlayer) {
     red.reset();
 
     EXPECT_EQ(game->slotsInUse, 1);
-    EXPECT_EQ(game->explods.used, 1);
-    EXPECT_EQ(game->sysExplods.used, 0);
+    EXPECT_EQ(game->explods.Used(), 1);
+    EXPECT_EQ(game->sysExplods.Used(), 0);
     EXPECT_EQ(AfterImagePoolCountUsed(), 0);
     EXPECT_EQ(follower.followPlayer, nullptr);
     EXPECT_EQ(p2->targets.Used(), 0);

@@ -1,3 +1,4 @@
+#include "game/actors/explods.h"
 #include "lib/base/random.h"
 #include "lib/input/timer.h"
 #include "tests/expr/expr_fixture.h"
@@ -369,9 +370,11 @@ TEST_F(Triggers, HelpersExplodsAndTargets) {
     Player& helper = AddHelper(5, self, 3);
     AddHelper(6, helper, 4);
     AddHelper(7, enemy, 3);
+    game->explods = ExplodPoolNew(3);
     for (const auto& [owner, id] : {std::pair{11, 1}, {11, 2}, {12, 1}}) {
-        game->explods.records.push_back({.inUse = true, .ownerId = owner, .id = id});
-        ++game->explods.used;
+        Explod& explod = *ExplodSpawnText(game->explods, "", nullptr, 0, 0);
+        explod.ownerId = owner;
+        explod.id = id;
     }
     enemy.ghChainId = 9;
     ArrayAdd(self.targets, {&enemy});

@@ -33,7 +33,7 @@ TEST(Frame, SkippingItsDrawingDoesNotChangeTheMatch) {
             game->skipDraw = skipping;
             Tick();
             FormatTo(history, "%f %f %i %i %i\n", P(1).posX, P(2).screenX, P(1).life, P(2).stateNo,
-                     game->explods.used);
+                     game->explods.Used());
         }
         EXPECT_LT(P(1).life + P(2).life, 2000);
         return history;

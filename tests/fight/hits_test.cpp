@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/actors/explods.h"
 #include "game/actors/projectiles.h"
 #include "lib/base/format.h"
 #include "tests/support/arena.h"
@@ -60,11 +61,11 @@ TEST(Hit, ItsSparkGetsTheRecordThatTheVictimsExplodLeaves) {
     const Arena arena({Striker("sparkno = S300"),
                        {AttackState(200, "Explod", "anim = 300\nremoveongethit = 1")}});
     Arena::Start();
-    game->explods.records.resize(1);
+    game->explods = ExplodPoolNew(1);
     Attack(2);
     ASSERT_EQ(game->explods.records[0].ownerId, P(2).id);
     Attack(1);
-    ASSERT_EQ(game->explods.used, 1);
+    ASSERT_EQ(game->explods.Used(), 1);
     EXPECT_EQ(game->explods.records[0].ownerId, 0);
 }
 

@@ -152,7 +152,7 @@ TEST(PlayerTick, AHelperRunsAtOnceAndWhatItLeavesOutlivesIt) {
     EXPECT_EQ(HelperCount(P(1), kAnyHelperId), 1);
     EXPECT_EQ(P(6).time, 1);
     Tick(5);
-    EXPECT_EQ(game->explods.used, 1);
+    EXPECT_EQ(game->explods.Used(), 1);
     EXPECT_EQ(P(1).projectiles.items.Used(), 1);
 }
 

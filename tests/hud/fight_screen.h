@@ -78,8 +78,8 @@ inline VBufClipRect AreaOf(Ink ink) { return AreaOfColor(TestColor(ink)); }
 // Of the elements that outlive a frame.
 inline std::vector<std::string> TextsOnShow() {
     std::vector<std::string> texts;
-    for (const Explod& explod : game->sysExplods.records) {
-        if (explod.inUse && explod.kind == ExplodKind::Text) texts.push_back(explod.text);
+    for (const Explod& explod : ExplodsInUse(game->sysExplods)) {
+        if (explod.kind == ExplodKind::Text) texts.push_back(explod.text);
     }
     return texts;
 }

@@ -1,5 +1,6 @@
 #include "game/hud/screen_elems.h"
 
+#include "game/actors/explods.h"
 #include "lib/base/txt.h"
 #include "tests/hud/fight_screen.h"
 
@@ -44,7 +45,7 @@ TEST(ScreenElems, KeepTheirLayoutOnTheLargePageAndTextItsSize) {
                                   {"Face", "p1.pos = 30,40\np1.bg.anim = 1"}});
         if (scale == 2) FightScreen::UseLargePage();
         Arena::Start();
-        game->sysExplods = ExplodPool{std::vector<Explod>(2)};
+        game->sysExplods = ExplodPoolNew(2);
         DrawFrame();
         const auto scaled = [=](int x, int y, int width, int height) {
             return VBufClipRect{x * scale, y * scale, (x + width) * scale - 1,
@@ -61,7 +62,7 @@ TEST(ScreenElems, AnActionRepeatsAndPlaysOnThroughSkippedFramesAndSuperPauses) {
     const FightScreen screen({{"Time", "bg.anim = 1"}});
     Arena::Start();
     game->superPauseParams.time = 100;
-    game->sysExplods = ExplodPool{std::vector<Explod>(1)};
+    game->sysExplods = ExplodPoolNew(1);
     std::string shown;
     for (const bool drawn : {true, true, true, true, true, false, true, false, true}) {
         drawn ? DrawFrame() : Tick();

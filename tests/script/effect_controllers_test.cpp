@@ -105,7 +105,7 @@ TEST(Controllers, Pauses) {
         {"SuperPause | anim = S5 | pos = 10, -20",
          THEN(ExplodAt(0).x == 100 && ExplodAt(0).y == 170 && ExplodAt(0).flip == FlipFlags::H &&
               ExplodAt(0).anim.sprites == P1().fxSpriteSet)},
-        {"SuperPause | anim = -2", THEN(game->explods.used == 0), "negative spark animno ignored"},
+        {"SuperPause | anim = -2", THEN(game->explods.Used() == 0), "negative spark animno ignored"},
     });
 }
 
@@ -121,7 +121,7 @@ TEST(Controllers, PassingAnimations) {
          THEN(made().position == Vec2i{110, 190} && made().layer == GameAnimLayer::Front),
          "negative random param for GameMakeAnim"},
         {"MakeDust | pos = 10, 0 | pos2 = -30",
-         THEN(game->explods.used == 2 && std::abs(ExplodAt(0).x - 100) <= 1 &&
+         THEN(game->explods.Used() == 2 && std::abs(ExplodAt(0).x - 100) <= 1 &&
               std::abs(ExplodAt(1).x - 140) <= 1)},
     });
 
@@ -130,8 +130,8 @@ TEST(Controllers, PassingAnimations) {
         return P1();
     };
     Given{onTickFour}.ExpectOutcomes({
-        {"MakeDust", THEN(game->explods.used == 0)},
-        {"MakeDust | spacing = 0", THEN(game->explods.used == 1), "makedust spacing <= 0"},
+        {"MakeDust", THEN(game->explods.Used() == 0)},
+        {"MakeDust | spacing = 0", THEN(game->explods.Used() == 1), "makedust spacing <= 0"},
     });
 }
 
@@ -152,7 +152,7 @@ TEST(Controllers, Explod) {
         {"Explod | anim = F5", THEN(made().anim.sprites == game->fightFxSprites.get())},
         {"Explod | anim = stateno + 20\nExplod | anim = S5",
          THEN(made().removeTime == 4 && ExplodAt(1).removeTime == 3)},
-        {"Explod | anim = 77", THEN(game->explods.used == 0)},
+        {"Explod | anim = 77", THEN(game->explods.Used() == 0)},
         {"Turn\nExplod | postype = P2 | pos = 10",
          THEN(made().followPlayer == &P2() && made().x == -10)},
         {"Explod | postype = front | pos = 10",
@@ -196,7 +196,7 @@ TEST(Controllers, ChangingExplods) {
         {two + "ModifyExplod | postype = right",
          THEN(ExplodAt(0).x == 330 && !ExplodAt(0).followPlayer)},
         {two + "RemoveExplod | id = 2", THEN(ExplodAt(0).inUse && !ExplodAt(1).inUse)},
-        {two + "RemoveExplod | id = -2", THEN(game->explods.used == 0),
+        {two + "RemoveExplod | id = -2", THEN(game->explods.Used() == 0),
          "removal of illegal explod ID"},
         {two + "ExplodBindTime | id = 2 | value = 8",
          THEN(ExplodAt(0).bindTime == 0 && ExplodAt(1).bindTime == 8)},

@@ -56,7 +56,7 @@ TEST(Controllers, RunByAHelpersHelper) {
         {"PowerAdd | value = 5", THEN(P1().power == 5)},
         {"Projectile | projid = 3", THEN(Shot().id == 3)},
         {"DestroySelf\nAfterImage\nExplod\nHelper",
-         THEN(!Slot(6).enabled && Slot(7).enabled && game->explods.used == 1 &&
+         THEN(!Slot(6).enabled && Slot(7).enabled && game->explods.Used() == 1 &&
               AfterImagePoolCountUsed() == 0)},
     });
 

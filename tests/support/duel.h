@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "game/actors/explods.h"
 #include "game/actors/helpers.h"
 #include "game/actors/lifecycle.h"
 #include "game/world/slots.h"
@@ -43,7 +44,7 @@ struct Duel {
         game->layeredSpriteMax = 32;
         game->doubleRes = kDoubleResSprites;
         GameInitVars();
-        game->explods.records.resize(4);
+        game->explods = ExplodPoolNew(4);
         game->stagePlayerBounds = {-1000, 1000, 0, 0};
         game->stageScreenBound = {15, 15};
         game->roundState = RoundState::Fight;

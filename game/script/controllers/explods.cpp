@@ -203,7 +203,7 @@ SCtrlEffect ExplodNew(ParamReader& in) {
 SCtrlEffect ExplodModify(ParamReader& in) {
     return [block = ExplodRead(in, kAnyExplodId)](Player& player) {
         const int id = ExprEvalInt(player, block.id);
-        for (Explod& explod : game->explods.records) {
+        for (Explod& explod : ExplodsInUse(game->explods)) {
             if (ExplodMatches(explod, player.id, id)) ExplodSetParams(player, explod, block);
         }
     };
