@@ -61,6 +61,7 @@ TEST(Commands, AreRecognised) {
         {"~a", "a . -a", {3}},
         {"a\nbuffer.time = 3", "a . . . . .", {2, 3, 4}},
         {"a\nbuffer.time = 0", "a . .", {}},
+        {"a\nbuffer.time = -250", "a . . . . . . .", {2, 3, 4, 5, 6, 7}},  // kept in a byte
         {"~D, DF, F, x", "D F -D x .", {5}},
         {"~D, DF, F, x", "D -D F x .", {}},
         {"D, F, x\ntime = 4", "D -D F x .", {5}},
@@ -71,6 +72,8 @@ TEST(Commands, AreRecognised) {
         {"a, >b", "a . -a b .", {}},
         {"/F, a", "F a .", {3}},
         {"/F, a", "F D a .", {}},
+        {"$F+a", "F a . -a a F .", {}},  // a direction and a button are never one press
+        {"/F+a", "F .", {1, 2}},
         {"/$F", "F D -F", {1, 2}},
         {"/N", ". U -U", {1, 3}},
         {"/N+a", ". U -U", {1, 3}},  // held buttons do not count beside N
@@ -90,8 +93,11 @@ TEST(Commands, AreRecognised) {
         {"N, N", "a . b .", {}},
         {"~7$B, F", "B D . . -B -D F", {7}},  // seven ticks round down to four
         {"~7$B, F", "B D . -B -D F", {}},
+        {"~8B", "B . . . . . . . . D .", {}},  // rolling on to DB lets go of no key
         {"a\n[Remap]\na = b", "a . b .", {4}},
         {"a\n[Remap]\na = q", "a .", {}},
+        {"a\n[Remap]\na = bogus", "a . b .", {4}},
+        {"a\n[Remap]\na = B", "a . b .", {}},
         {"a junk,", "a .", {2}},
     };
     for (const auto& c : kCases) {
@@ -175,6 +181,8 @@ TEST(Commands, MistakesAreNamed) {
         {"[Command]\nname = \"x\"\n", "Command 1 \"x\" missing command parameter"},
         {Group("x", "a,,b"), "\nError in command: x"},
         {Group("x", "A"), "\nError in command: x"},
+        {Group("x", "~ 5F"), "\nError in command: x"},
+        {Group("x", "x+ y"), "\nError in command: x"},
         {mostLabels + Group("recovery", "a"),
          "Player has too many commands. Only 128 unique commands labels allowed."},
     };
