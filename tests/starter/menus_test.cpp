@@ -9,6 +9,7 @@
 #include "game/hud/pause_menu.h"
 #include "game/hud/training_menu.h"
 #include "game/screens/options/pages.h"
+#include "game/screens/title/title_menu.h"
 #include "lib/gfx/page.h"
 #include "tests/support/starter_game.h"
 
@@ -145,6 +146,17 @@ TEST(StarterMenus, TheTrainingMenuHoldsEveryValueInsideItsFrame) {
         EXPECT_EQ(game->trainPage, 0);
         StarterGame::End();
     }
+}
+
+TEST(StarterMenus, TheTitleShowsEveryItemAboveItsBottomBar) {
+    const StarterGame starterGame;
+    const TitleLayout& title = motif.title;
+    const int items = static_cast<int>(TitleVisibleItems().size());
+    EXPECT_EQ(items, kTitleItemCount);
+    EXPECT_GE(title.visibleItems, items);
+    constexpr int kBottomBarTop = kScreenHeight - 7;
+    EXPECT_LT(title.menuPos.y + (items - 1) * title.itemSpacing.y + title.marginBottom,
+              kBottomBarTop);
 }
 
 }  // namespace
