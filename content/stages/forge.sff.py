@@ -83,9 +83,10 @@ def furnace():
         picture.ellipse(75, 166, radius, radius, ink)
         picture.rect(75 - radius, 166, radius * 2, 32, ink)
     picture.rect(4, 196, 142, 14, masonry(lambda x, y: 0.62 - abs(x - 75) / 190 - (y - 196) / 50))
-    for radius, level in ((13, 0.55), (10, 0.15)):
-        picture.polygon([(75, 95 - radius), (75 + radius, 95), (75, 95 + radius), (75 - radius, 95)], BRASS(level))
-    picture.paste(flame(10, 13, FIRE, 0), 70, 87)
+    # The keystone bears the emblem, which the words of the continue screen above it leave in view.
+    for radius, level in ((12, 0.55), (9, 0.15)):
+        picture.polygon([(75, 128 - radius), (75 + radius, 128), (75, 128 + radius), (75 - radius, 128)], BRASS(level))
+    picture.paste(flame(8, 11, FIRE, 0), 71, 121)
     return picture
 
 

@@ -1,7 +1,11 @@
+#include <algorithm>
+
 #include "game/host/controls.h"
 #include "game/hud/training_menu.h"
 #include "game/screens/options/key_config.h"
 #include "game/screens/options/options_menu.h"
+#include "lib/gfx/font.h"
+#include "lib/gfx/page.h"
 #include "tests/screens/screens.h"
 
 namespace {
@@ -26,6 +30,40 @@ TEST_F(Options, StepsEachValueWithinItsRange) {
         OptionsMenu menu;
         Feed(menu, std::string(row, 'd') + presses);
         EXPECT_EQ(value.shown(value.field(0)), shown) << kMainPage.rows[row].text;
+    }
+}
+
+// A row's text begins at its column's left edge, and its value ends at the page's value column.
+TEST_F(Options, LinesTheRowsUpInTheirColumns) {
+    WriteFile("data/block.fnt", BlockFontFile());
+    game->font6x9 = FontLoad("data/block.fnt");
+    Page page(kScreenWidth, kScreenHeight);
+    const auto inkFrom = [&](const OptionPage& options, int column, const PanelRow& row) {
+        std::ranges::fill(page.pixels, kBlack);
+        PanelDrawRow(options.panel, column, 0, row, 0);
+        std::vector<int> columns;
+        for (int x = 0; x < page.width; ++x) {
+            if (page.pixels[(options.panel.pos.y - 1) * page.width + x] != kBlack) {
+                columns.push_back(x);
+            }
+        }
+        return columns.empty() ? std::pair{-1, -1} : std::pair{columns.front(), columns.back()};
+    };
+    const struct {
+        const OptionPage& page;
+        int column, textLeft, valueRight;
+    } kCases[] = {
+        {kMainPage, 0, 69, 69 + 180},
+        {kInputPage, 0, 29, 29 + 130},
+        {kInputPage, 1, 29 + 130, 29 + 260},
+        {kTeamPage, 0, 49, 49 + 220},
+    };
+    VBufSelect(page);
+    for (const auto& [options, column, textLeft, valueRight] : kCases) {
+        EXPECT_EQ(inkFrom(options, column, {.text = "Life"}).first, textLeft)
+            << options.panel.title;
+        EXPECT_EQ(inkFrom(options, column, {.value = "Disabled"}).second, valueRight)
+            << options.panel.title << " " << column;
     }
 }
 

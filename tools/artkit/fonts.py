@@ -20,7 +20,7 @@ _FACE = Ramp(_OUTLINE + 1, _BANK_SIZE - 2)
 
 @dataclass(frozen=True)
 class Font:
-    glyphs: str = ""  # a sheet of pixel glyphs, or
+    glyphs: str | Sequence[str] = ""  # sheets of pixel glyphs, a later one's replacing an earlier's, or
     strokes: str = ""  # an alphabet of capitals, to be written with
     pen: Mapping[str, Any] = field(default_factory=dict)  # these fields of `Pen`
     aliases: Mapping[str, str] = field(default_factory=dict)  # characters that borrow another's shape
@@ -29,15 +29,20 @@ class Font:
     bold: bool = False
     depth: int = 0
     descent: int = 0  # rows below the line that the text is printed on
+    # Blank columns on either side of a pixel glyph, which the spacing takes back between letters. A text
+    # that ends at a column and one that begins there are then twice as far apart.
+    margin: int = 0
 
 
 def make_font(recipe: Path) -> Files:
     font = Font(**read_recipe(recipe))
     shapes = _shapes(font, recipe.parent)
     if not font.banks:
-        glyphs = {character: _padded(shape) for character, shape in shapes.items()}
-        blank = glyphs["0"].width * 2 // 3 if font.proportional else glyphs["0"].width
-        return {recipe.stem: _pack(glyphs, [(0, 0, 0), (255, 255, 255)], 1, blank, 0, font.descent)}
+        glyphs = {character: _padded(shape, font.margin) for character, shape in shapes.items()}
+        gap = -2 * font.margin
+        # A blank is two thirds of a letter "n", or as wide as any glyph of a fixed font.
+        blank = (glyphs["n"].width + gap) * 2 // 3 if font.proportional else glyphs["0"].width + gap
+        return {recipe.stem: _pack(glyphs, [(0, 0, 0), (255, 255, 255)], 1, blank - gap, gap, font.descent)}
     glyphs = {character: embossed(shape, _FACE, _OUTLINE, font.depth) for character, shape in shapes.items()}
     overlap = Pen(**font.pen).overhang() + font.depth // 2 + 1 if font.strokes else 1
     # The engine takes the cell's width both for a blank and for a digit of the combo count.
@@ -51,7 +56,8 @@ def _shapes(font: Font, folder: Path) -> dict[str, Canvas]:
         shapes = {character: pen.letter(strokes) for character, strokes in read_strokes(folder / font.strokes).items()}
         shapes |= {character.lower(): shape for character, shape in shapes.items()}
     else:
-        shapes = read_glyphs(folder / font.glyphs)
+        sheets = [font.glyphs] if isinstance(font.glyphs, str) else font.glyphs
+        shapes = {character: shape for sheet in sheets for character, shape in read_glyphs(folder / sheet).items()}
     if font.bold:
         shapes = {character: emboldened(shape) for character, shape in shapes.items()}
     if font.proportional:
@@ -59,9 +65,10 @@ def _shapes(font: Font, folder: Path) -> dict[str, Canvas]:
     return shapes | {alias: shapes[character] for alias, character in font.aliases.items()}
 
 
-def _padded(shape: Canvas) -> Canvas:
-    cell = Canvas(shape.width + 1, shape.height)
-    cell.paste(shape, 0, 0)
+def _padded(shape: Canvas, margin: int) -> Canvas:
+    """With a column to the next letter."""
+    cell = Canvas(margin + shape.width + 1 + margin, shape.height)
+    cell.paste(shape, margin, 0)
     return cell
 
 

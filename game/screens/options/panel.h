@@ -11,7 +11,7 @@ struct OptionPanel {
     Vec2i size;
     int columns = 1;  // or one for each player
     int rowHeight = 13;
-    int gutter = 2;  // between the first column's values and the second column's texts
+    int gutter = 0;  // keeps the first column's values this far left of the second column's texts
 };
 
 struct PanelRow {
