@@ -113,8 +113,7 @@ bool ReadMoves(Reader& file, Array<AIMove>& moves) {
 
 // An AI file of another version or with damaged moves is still the engine's own to replace; a file
 // without the header is someone else's, whatever its name says.
-bool MayWriteOver(std::string_view path) {
-    if (!PathExists(path)) return true;
+bool IsAIFile(std::string_view path) {
     const FileHandle file = FileOpen(path, "rb");
     std::string header(kHeaderSize, '\0');
     return file && std::fread(header.data(), header.size(), 1, file.get()) == 1 &&
@@ -138,7 +137,8 @@ bool AIFileRead(std::string_view path, AIStore& store) {
 }
 
 bool AIFileWrite(std::string_view path, const AIStore& store) {
-    if (!MayWriteOver(path)) return false;
+    const bool replacing = PathExists(path);
+    if (replacing && !IsAIFile(path)) return false;
     Writer file{std::string(kSignature)};
     file.Word(kFormatVersion);
     file.Word(kEngineVersion.year | kEngineVersion.month << 16 | kEngineVersion.day << 24);
@@ -149,5 +149,5 @@ bool AIFileWrite(std::string_view path, const AIStore& store) {
         for (const AIMove& move : *moves) Move(file, move);
     }
     for (const AIBox& box : store.basicBoxes) Box(file, box);
-    return FileReplace(path, file.bytes);
+    return replacing ? FileReplace(path, file.bytes) : FileCreate(path, file.bytes);
 }

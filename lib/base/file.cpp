@@ -1,12 +1,18 @@
 #include "lib/base/file.h"
 
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 
 #include <filesystem>
 #include <mutex>
+#include <random>
 #include <vector>
 
 #include "lib/base/error.h"
+#include "lib/base/format.h"
 #include "lib/base/text.h"
 #include "platform/path.h"
 
@@ -48,13 +54,31 @@ bool IsWriteProtected(const fs::path& path) {
     return access(path.c_str(), F_OK) == 0 && access(path.c_str(), W_OK) != 0;
 }
 
-bool WriteNewFile(const fs::path& path, std::string_view contents) {
-    const FileHandle file(std::fopen(path.c_str(), "wbx"));
-    if (!file) return false;
-    if (!contents.empty() && std::fwrite(contents.data(), contents.size(), 1, file.get()) != 1) {
+bool WriteAndSync(std::FILE* file, std::string_view contents) {
+    if (!contents.empty() && std::fwrite(contents.data(), contents.size(), 1, file) != 1) {
         return false;
     }
-    return std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+    return std::fflush(file) == 0 && fsync(fileno(file)) == 0;
+}
+
+// A new file beside `target` that holds the contents, under a name that nothing had. One that bears
+// the name already may be anyone's, even a draft that a killed run left, and is never touched.
+std::optional<fs::path> WriteDraft(const fs::path& target, std::string_view contents) {
+    constexpr int kNames = 100;
+    std::random_device names;  // not the game's generator, which a seed must alone decide
+    for (int attempt = 0; attempt < kNames; ++attempt) {
+        const fs::path draft =
+            target.string() + ".zarvo-new" + (attempt ? Format("-%08x", names()) : "");
+        FileHandle file(std::fopen(draft.c_str(), "wbx"));
+        if (!file && errno == EEXIST) continue;
+        if (!file) return std::nullopt;
+        if (WriteAndSync(file.get(), contents)) return draft;
+        file.reset();
+        std::error_code error;
+        fs::remove(draft, error);
+        return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -106,16 +130,30 @@ bool FileReplace(std::string_view path, std::string_view contents) {
     const fs::path target = fs::weakly_canonical(PathResolve(path), error);
     if (error || IsWriteProtected(target)) return false;
 
-    const fs::path draft = target.string() + ".zarvo-new";
-    fs::remove(draft, error);  // left by a run that was killed
-    if (WriteNewFile(draft, contents)) {
-        const fs::file_status old = fs::status(target, error);
-        if (!error) fs::permissions(draft, old.permissions(), error);
-        fs::rename(draft, target, error);
-        if (!error) return true;
+    const std::optional<fs::path> draft = WriteDraft(target, contents);
+    if (!draft) return false;
+    const fs::file_status old = fs::status(target, error);
+    if (!error) fs::permissions(*draft, old.permissions(), error);
+    fs::rename(*draft, target, error);
+    if (error) fs::remove(*draft, error);
+    return !error;
+}
+
+bool FileCreate(std::string_view path, std::string_view contents) {
+    std::error_code error;
+    const fs::path target = fs::weakly_canonical(PathResolve(path), error);
+    if (error) return false;
+
+    const std::optional<fs::path> draft = WriteDraft(target, contents);
+    if (!draft) return false;
+    if (renameat2(AT_FDCWD, draft->c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
     }
-    fs::remove(draft, error);
-    return false;
+    // Where the file system cannot rename so, a hard link fails as well when the name is taken.
+    const bool linked =
+        (errno == EINVAL || errno == ENOSYS) && link(draft->c_str(), target.c_str()) == 0;
+    fs::remove(*draft, error);
+    return linked;
 }
 
 void FileSetMotifFolder(std::string_view folder) {

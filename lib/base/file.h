@@ -36,6 +36,9 @@ bool FileExists(std::string_view path);
 
 // Writes beside the file and renames, so that a failure or a crash leaves the old one whole.
 bool FileReplace(std::string_view path, std::string_view contents);
+// The same for a file that must not be there yet: when one has appeared meanwhile, it is kept and
+// the result is false.
+bool FileCreate(std::string_view path, std::string_view contents);
 
 struct FoundFile {
     std::string path;

@@ -130,6 +130,10 @@ TEST(AIFile, IsWrittenOverNothingButAnAIFile) {
         EXPECT_EQ(AIFileWrite("x.ai", store), replaced) << before.substr(0, 6);
         EXPECT_EQ(ReadFile("x.ai"), replaced ? good : before) << before.substr(0, 6);
     }
+    WriteFile("x.ai", good);
+    WriteFile("x.ai.zarvo-new", "a palette");
+    ASSERT_TRUE(AIFileWrite("x.ai", store));
+    EXPECT_EQ(ReadFile("x.ai.zarvo-new"), "a palette");
     std::filesystem::create_directory("folder.ai");
     std::filesystem::create_symlink("nowhere", "link.ai");
     for (const char* path : {"folder.ai", "link.ai"})

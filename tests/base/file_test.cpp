@@ -60,6 +60,29 @@ TEST(File, SearchesOwnerMotifRootAndData) {
     EXPECT_EQ(errorText, "Can't find file sub/x.def");
 }
 
+// A file that bears the draft's name is someone else's; the draft takes another name.
+TEST(File, ReplacesOrCreatesBesideOtherFiles) {
+    const TempFolder folder;
+    WriteFile("a.txt", "old");
+    WriteFile("a.txt.zarvo-new", "notes");
+    EXPECT_TRUE(FileReplace("A.TXT", "new"));
+    EXPECT_EQ(ReadFile("a.txt"), "new");
+    EXPECT_EQ(ReadFile("a.txt.zarvo-new"), "notes");
+
+    EXPECT_FALSE(FileCreate("a.txt", "newer"));
+    EXPECT_EQ(ReadFile("a.txt"), "new");
+    fs::create_symlink("nowhere", "link.txt");
+    EXPECT_FALSE(FileCreate("link.txt", "x"));
+    EXPECT_FALSE(fs::exists("nowhere"));
+    EXPECT_TRUE(FileCreate("b.txt", "made"));
+    EXPECT_EQ(ReadFile("b.txt"), "made");
+
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(".")) names.push_back(entry.path().filename());
+    EXPECT_THAT(names,
+                testing::UnorderedElementsAre("a.txt", "a.txt.zarvo-new", "b.txt", "link.txt"));
+}
+
 TEST(File, Names) {
     EXPECT_EQ(FileGetKind("a.Xm"), FileKind::Module);
     EXPECT_EQ(FileGetKind(".zip"), FileKind::Other);
