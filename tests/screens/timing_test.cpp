@@ -95,11 +95,11 @@ TEST_F(Screens, TheVersusScreenRunsOutOrIsSkipped) {
         const char* presses;
         int ticks, brightness;
     } kCases[] = {
-        {20, "", 20, 52},       // fades out over its last five ticks
-        {20, ".a", 20, 52},     // still fading in
-        {20, "....A", 9, 52},   // skipped as soon as it is fully shown
-        {8, "", 8, 256},        // too short to start fading out
-        {8, ".....a", 8, 154},  // and its time cuts short the fade-out of a button
+        {20, "", 22, 0},        // black from tick 20, and over two ticks after
+        {20, ".a", 22, 0},      // still fading in
+        {20, "....A", 11, 0},   // skipped as soon as it is fully shown
+        {8, "", 10, 256},       // too short to start fading out
+        {8, ".....a", 10, 52},  // and its time cuts short the fade-out of a button
         {20, "..!", 3, 128},
     };
     for (const auto& [time, presses, ticks, brightness] : kCases) {
