@@ -248,6 +248,28 @@ TEST(Hit, IsCaughtByAReversalOfItsAttribute) {
     }
 }
 
+// Whatever kept the attacker from being hit, in either slot, is gone once it is reversed: at once,
+// not only when its pause is over and its timers run again.
+TEST(Hit, ReversedLeavesTheAttackerOpenToTheCounter) {
+    const Fighter reverser{
+        AttackState(200, "ReversalDef",
+                    "pausetime = 0, 5\np1stateno = 210\nreversal.attr = SCA, AA") +
+        AttackState(210, "HitDef", "attr = S, NA")};
+    for (const bool secondSlot : {false, true}) {
+        SCOPED_TRACE(secondSlot ? "value2" : "value");
+        const Arena arena({Striker(""), reverser});
+        Arena::Start();
+        // Nothing gets past one slot, until it is set again.
+        (secondSlot ? P(1).hitByMask2 : P(1).hitByMask1) = 0;
+        (secondSlot ? P(1).hitByTime2 : P(1).hitByTime1) = -1;
+        Enter(2, 200);
+        Attack(1);
+        ASSERT_EQ(P(1).moveContact, MoveContact::Reversed);
+        Tick();
+        EXPECT_EQ(P(1).stateNo, 5000);
+    }
+}
+
 TEST(Hit, IsOverriddenOrShutOut) {
     const Fighter armoured{
         AttackState(300, "HitOverride", "attr = SCA, AA\nstateno = 9999\ntime = 5")};
@@ -283,6 +305,29 @@ TEST(Hit, GetsPastHitByButNotNotHitByOfAnAbsentOrInvalidAttribute) {
         const Fighter guarded{
             AttackState(300, expected.type, Format("%s\ntime = 5", expected.keys))};
         const Arena arena({Striker(""), guarded});
+        Arena::Start();
+        Enter(2, 300);
+        Attack(1);
+        EXPECT_EQ(P(2).stateNo, expected.hit ? 5000 : 300);
+    }
+}
+
+// The attack is "S, NA", but counts as whatever state type the attacker is in.
+TEST(Hit, TakesItsStateTypeFromTheAttacker) {
+    const struct {
+        const char* attacker;
+        const char* hitBy;
+        bool hit;
+    } kCases[] = {
+        {"type = C", "C, NA", true},
+        {"type = C", "S, NA", false},
+        {"type = L", "SCA, AA", false},  // lying has no state type
+    };
+    for (const auto& expected : kCases) {
+        SCOPED_TRACE(Format("%s, HitBy %s", expected.attacker, expected.hitBy));
+        const Fighter guarded{
+            AttackState(300, "HitBy", Format("value = %s\ntime = 5", expected.hitBy))};
+        const Arena arena({Striker("", expected.attacker), guarded});
         Arena::Start();
         Enter(2, 300);
         Attack(1);
