@@ -63,6 +63,7 @@ TEST_F(Select, BuildsTheTeamsOfEachMode) {
         {Arcade, 1, "aRRB", "(-1 -1 1 ai) vs (2 1 2 p2)", ""},
         {Arcade, 0, "sA", "waiting", ""},
         {Arcade, 0, "a!", "cancelled", ""},
+        {Arcade, 0, "rrra", "waiting", ""},  // the random cell shows no face as yet
         {Versus, 0, "aARS", "(0 0 1 p1) vs (0 1 2 p2)", "one.def"},  // one colour each
         {TeamArcade, 0, "aarbdlla",
          "(0 0 1 p1)(1 1 3 ai) vs (-1 -1 2 ai)|(-1 -1 2 ai)|(-1 -1 2 ai)|(-1 -1 2 ai)", ""},
@@ -74,7 +75,7 @@ TEST_F(Select, BuildsTheTeamsOfEachMode) {
         {Watch, 0, "aaabra", "(0 0 1 ai) vs (0 1 2 ai)", "one.def"},
     };
     for (const auto& [mode, chooser, presses, teams, stage] : kCases) {
-        LayOut("012");
+        LayOut("012?");
         EXPECT_EQ(Choose(mode, chooser, presses), teams) << presses;
         EXPECT_EQ(game->stageDefPath, stage) << presses;
     }

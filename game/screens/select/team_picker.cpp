@@ -58,13 +58,13 @@ bool TeamPicker::Tick(MenuPress press) {
     std::optional<int> palette = PressedPalette(press);
     if (!palette && SelectIsAutomatic()) palette = AutomaticPalette();
 
-    const auto shown = [&] { return game->selectCells[cursor.shownCell].charIndex; };
     const bool rolling =
         SelectIsAutomatic() || game->selectCells[cursor.cell].charIndex == kRandomCell;
-    if (rolling && (TimeToSwitch() || (palette && shown() < 0))) ShowRandomCharacter(cursor);
+    if (rolling && TimeToSwitch()) ShowRandomCharacter(cursor);
     ++ticks_;
 
-    if (!palette || shown() < 0) return false;
+    // A press counts only on a character: on the random cell, once it shows one.
+    if (!palette || game->selectCells[cursor.shownCell].charIndex < 0) return false;
     Confirm(cursor, *palette);
     if (std::ssize(cursors_) == step_.shape.members) return true;
     AddCursor(cursor.cell);
