@@ -139,6 +139,15 @@ TEST_F(Select, CopesWithARosterOfOneAndAStartCellOffTheGrid) {
     EXPECT_FALSE(SelectScreenRun(Arcade, 0));
 }
 
+TEST_F(Select, ItsBackgroundStandsStillWhileFramesAreSkipped) {
+    LayOut("0");
+    game->demoMode = true;
+    game->speedUp = true;
+    game->skipMode = kSkipAll;  // draws the first frame only
+    EXPECT_TRUE(SelectScreenRun(Arcade, 0));
+    EXPECT_EQ(motif.selectBG->tick, 1);
+}
+
 TEST_F(Select, ChoosesByItselfInTheDemoUntilAKeyIsPressed) {
     LayOut("0?12");
     game->demoMode = true;

@@ -20,10 +20,13 @@ void RunFrames(SelectSession& session) {
         const bool goesOn = session.Tick(input);
         PalGlobalSetBrightness(session.Fade().Brightness());
         ExplodUpdateAll(game->sysExplods);
-        ScreenTickBackground(*motif.selectBG);
         return goesOn;
     };
-    FrameRun(tick, [&] { SelectDraw(session); });
+    // Unlike the other screens' backgrounds, this one stands still while frames are skipped.
+    FrameRun(tick, [&] {
+        ScreenTickBackground(*motif.selectBG);
+        SelectDraw(session);
+    });
 }
 
 }  // namespace
