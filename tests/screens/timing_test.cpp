@@ -57,7 +57,7 @@ TEST_F(Screens, TheTitleChoiceMayChangeWhileItFadesOut) {
     } kCases[] = {
         {"..a.dA..", Request::Leave, MenuChoice::TeamArcade, 1},
         {"..a.d...", Request::Leave, MenuChoice::Arcade, 0},
-        {"..A..!..", Request::Leave, MenuChoice::Exit, 1},
+        {"..A..!..", Request::Leave, MenuChoice::Exit, 0},
         {"..a.uua", Request::OpenOptions, MenuChoice::Options, 0},
     };
     for (const auto& [presses, request, choice, player] : kCases) {
@@ -66,6 +66,14 @@ TEST_F(Screens, TheTitleChoiceMayChangeWhileItFadesOut) {
         EXPECT_EQ(menu.Choice(), choice) << presses;
         EXPECT_EQ(menu.ChoicePlayer(), player) << presses;
     }
+
+    // Esc names whoever went to the options.
+    TitleMenu menu(MenuChoice::Options);
+    EXPECT_EQ(Feed(menu, "..A"), Request::OpenOptions);
+    menu.Restart();
+    Feed(menu, "..da!");
+    EXPECT_EQ(menu.Choice(), MenuChoice::Exit);
+    EXPECT_EQ(menu.ChoicePlayer(), 1);
 }
 
 TEST_F(Screens, TheDemoStartsOnceTheTitleWasIdleForLongEnough) {

@@ -24,7 +24,10 @@ TitleMenu::Request TitleMenu::Tick(const FrameInput& input) {
     CountIdleTime(input.menu);
     if (input.key == kKeyF1) box_.Toggle();
     if (choice_ == MenuChoice::Options) return Request::OpenOptions;
-    if (MenuPressedEscape(input)) choice_ = MenuChoice::Exit;
+    if (MenuPressedEscape(input)) {
+        choice_ = MenuChoice::Exit;
+        player_ = optionsPlayer_;
+    }
 
     FollowSelection();
     box_.Tick();
@@ -45,6 +48,7 @@ void TitleMenu::Navigate(MenuPress press) {
     if (MenuPressedConfirm(press)) {
         choice_ = Selected();
         player_ = press.player;
+        if (choice_ == MenuChoice::Options) optionsPlayer_ = press.player;
         if (!fade_.OutStarted()) ScreenPlaySound(motif.title.sounds.done);
     }
 }

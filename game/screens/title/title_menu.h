@@ -25,6 +25,7 @@ public:
     void Restart();
 
     std::optional<MenuChoice> Choice() const { return choice_; }
+    // 0 or 1: whose button chose. For Esc, whoever last went to the options from this menu, else 0.
     int ChoicePlayer() const { return player_; }
 
     const std::vector<MenuChoice>& Items() const { return items_; }
@@ -42,6 +43,7 @@ private:
     int rank_ = 0;
     std::optional<MenuChoice> choice_;
     int player_ = 0;
+    int optionsPlayer_ = 0;
     int idleTicks_ = 0;
     int scroll_ = 0, scrollTarget_ = 0;
     ScreenFade fade_{motif.title.fade};
