@@ -16,10 +16,11 @@ public:
     void Run(const Page& page, const std::function<bool(const FrameInput&)>& tick) {
         const auto tickAll = [&](const FrameInput& input) {
             ++tick_;
-            ScreenTickBackground(*motif.optionBG);
             return tick(input);
         };
+        // The background stands still while frames are skipped.
         FrameRun(tickAll, [&] {
+            ScreenTickBackground(*motif.optionBG);
             BGDrawLayer(*motif.optionBG, 0);
             page.Draw(tick_);
             BGDrawLayer(*motif.optionBG, 1);

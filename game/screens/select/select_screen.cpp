@@ -22,7 +22,7 @@ void RunFrames(SelectSession& session) {
         ExplodUpdateAll(game->sysExplods);
         return goesOn;
     };
-    // Unlike the other screens' backgrounds, this one stands still while frames are skipped.
+    // As on the options screen, the background stands still while frames are skipped.
     FrameRun(tick, [&] {
         ScreenTickBackground(*motif.selectBG);
         SelectDraw(session);
