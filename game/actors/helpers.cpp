@@ -42,6 +42,9 @@ void JoinFamily(Player& helper, Player& parent, const HelperSetup& setup) {
     helper.charData = parent.charData;
     helper.consts = setup.consts;
     helper.id = game->nextHelperId++;
+    // The reset finds the leader whose power is shared by the record's side, so the side comes
+    // first: else a fresh record would keep a power of its own, and a reused one take the power of
+    // its last occupant's side.
     helper.side = parent.side;
     helper.keySet = parent.keySet;
     helper.helperId = setup.id;

@@ -31,10 +31,14 @@ void RemoveExplodsDrawnWith(ExplodPool& pool, const Player& player) {
     }
 }
 
-void RemoveEffects(Player& player) {
-    ExplodRemove(game->explods, player.id, kAnyExplodId);
+void RemoveExplodsDrawnWith(const Player& player) {
     RemoveExplodsDrawnWith(game->explods, player);
     RemoveExplodsDrawnWith(game->sysExplods, player);
+}
+
+void RemoveEffects(Player& player) {
+    ExplodRemove(game->explods, player.id, kAnyExplodId);
+    RemoveExplodsDrawnWith(player);
     ProjRemoveAll(player.projectiles);
     AfterImageRelease(player.afterImage);
     PalRegRemoveGroup(player.palGroupMask);
@@ -128,4 +132,7 @@ void PlayerUnlink(Player& player) {
             TakeBackLoans(other, *player.charData);
         }
     }
+    // An "ownpal" helper destroyed above has handed what was drawn in its colours to the player's
+    // effects set, even the explods of a helper whose record another side has taken since.
+    RemoveExplodsDrawnWith(player);
 }

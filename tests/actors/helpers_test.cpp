@@ -143,6 +143,23 @@ TEST_F(Helpers, ExplodsAtScatteredSlotsOutliveTheirHelperUntilItsRootGoes) {
     EXPECT_EQ(&MakeExplod(p2, p2->spriteSet), &records[1]);
 }
 
+// A helper without "ownpal" draws in its parent's colours, which the parent hands on to the root's
+// effects set as it goes with the root. What the helper left goes too, though another side has
+// taken its record.
+TEST_F(Helpers, ExplodsLeftInAHelpersColoursGoWithItsRoot) {
+    Player& helper = Spawn(*p1, {.ownPal = true});
+    Player& child = Spawn(helper);
+    MakeExplod(&child, child.spriteSet);
+    HelperDestroy(child);
+    ASSERT_EQ(&Spawn(*p2), &child);
+
+    PlayerEnableSet(1, false);
+    PlayerUnlink(*p1);
+    game->players[1].reset();
+    ExplodUpdateAll(game->explods);
+    EXPECT_EQ(game->explods.Used(), 0);
+}
+
 TEST_F(Helpers, NoReferenceOutlivesAnUnlinkedPlayer) {
     Player& helper = Spawn(*p1);
     Player& resting = Spawn(*p1);
