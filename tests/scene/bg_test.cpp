@@ -93,6 +93,10 @@ TEST_F(Background, ControllersActOnTheirTicksAndElements) {
     EXPECT_THAT(Track(add + "time=1,2,4", 6), ElementsAre(0, 1, 2, 2, 2, 3));
     EXPECT_THAT(Track("[BGCtrlDef]|looptime=2|" + add, 4), ElementsAre(1, 1, 2, 2));
     EXPECT_THAT(Track("[BGCtrlDef]|looptime=2|" + add + "time=-1", 4), ElementsAre(1, 1, 1, 1));
+    // The clock goes back to 0 only on the tick that it reaches the loop time.
+    EXPECT_THAT(Track("[BGCtrlDef]|looptime=1|" + add, 3), ElementsAre(1, 2, 3));
+    EXPECT_THAT(Track("[BGCtrlDef]|looptime=0|" + add, 3), ElementsAre(1, 1, 1));
+    EXPECT_THAT(Track(add + "time=1,1,-3", 4), ElementsAre(0, 1, 1, 1));
     EXPECT_THAT(Track("[BGCtrlDef]|ctrlid=4|" + add + add + "ctrlid=3, 5", 1), ElementsAre(1));
     EXPECT_THAT(Track("[BGCtrl]|type=veladd|x=1|time=0,1|[BGCtrl]|type=velset|y=1|time=2", 3),
                 ElementsAre(1, 3, 5));
