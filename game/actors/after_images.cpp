@@ -15,7 +15,6 @@ struct Pose {
     Vec2f scale;
     int facing = 1;
     float angle = 0;
-    int layer = 0;
 };
 
 void Record(AfterImage& trail, const Pose& pose, bool blank) {
@@ -31,7 +30,9 @@ void Record(AfterImage& trail, const Pose& pose, bool blank) {
         frame.yscale = pose.scale.y;
         frame.angle = static_cast<float>(pose.facing) * pose.angle;
         frame.flip = SprCombineFlip(FacingFlip(pose.facing), elem->flip);
-        frame.layer = pose.layer;
+        // A player's animation holds the layer of its last drawing, so a new priority or depth
+        // reaches the trail only once the player has been drawn with it.
+        frame.layer = trail.owner->layer;
     }
 
     trail.writePos = (trail.writePos + 1) % trail.params.length;
@@ -131,15 +132,13 @@ Pose PoseOf(const Player& player) {
     return {{player.screenX, player.screenY},
             PlayerDrawScale(player),
             player.facing,
-            player.angleDraw ? player.drawAngle : 0,
-            DepthLayer(player.sprPriority, player.posZ)};
+            player.angleDraw ? player.drawAngle : 0};
 }
 
 Pose PoseOf(const Proj& proj) {
     return {.screen = {static_cast<float>(proj.screenX), static_cast<float>(proj.screenY)},
             .scale = ProjDrawScale(proj),
-            .facing = proj.facing,
-            .layer = proj.anim.layer};
+            .facing = proj.facing};
 }
 
 template <class Owner>

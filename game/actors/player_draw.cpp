@@ -37,6 +37,11 @@ void PlayerDraw(const Player& player) {
     }
 }
 
+void PlayerDrawKeepingLayer(Player& player) {
+    PlayerDraw(player);
+    player.anim.layer = DepthLayer(player.sprPriority, player.posZ);
+}
+
 void PlayerDrawShadow(const Player& player) {
     const bool seeThrough = player.transType == TransKind::AddAlpha;
     ShadowDraw({

@@ -14,5 +14,9 @@ inline int DepthLayer(int sprPriority, float z) { return FloatToInt(sprPriority 
 // Posts the current picture to the sprite layer.
 void PlayerDraw(const Player& player);
 
+// The same in a fight, where the animation then keeps that layer until the next drawing. Trails
+// record the layer from there.
+void PlayerDrawKeepingLayer(Player& player);
+
 // Draws the stage's reflection and shadow of the player at once.
 void PlayerDrawShadow(const Player& player);

@@ -55,8 +55,8 @@ void DrawEnvColor(bool underPlayers) {
 
 void DrawSpriteLayer(Vec2i viewOrigin) {
     DrawListClear(game->spriteLayer);
-    for (const Player& player : EnabledPlayers()) {
-        if (player.visible) PlayerDraw(player);
+    for (Player& player : EnabledPlayers()) {
+        if (player.visible) PlayerDrawKeepingLayer(player);
     }
     for (const Player& player : EnabledPlayersLastFirst()) ProjDraw(player.projectiles);
     ExplodDrawLayer(game->explods, 0);

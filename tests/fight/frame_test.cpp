@@ -122,3 +122,27 @@ TEST(Frame, AnEffectThatRanOutIsUndoneEvenDuringAPause) {
         EXPECT_EQ(seen, shown) << frames;
     }
 }
+
+// The copies of a trail lie below the layer that the player was last drawn on, so a new priority
+// reaches them a frame late.
+TEST(Frame, ATrailTakesItsLayerFromThePlayersLastDrawing) {
+    const Arena arena({{.states = "[Statedef 600]\nanim = 0\nctrl = 0\n"
+                                  "[State ]\ntype = AfterImage\ntrigger1 = time = 0\n"
+                                  "time = -1\nframegap = 1\n"
+                                  "[State ]\ntype = SprPriority\ntrigger1 = time = 3\nvalue = 5\n"},
+                       {}});
+    Arena::Start();
+    game->skipDraw = false;
+    Enter(1, 600);
+    const auto copyLayers = [] {
+        std::vector<int> layers;
+        for (const DrawRecord& record : game->spriteLayer.records) {
+            if (record.palette) layers.push_back(record.layer);
+        }
+        return layers;
+    };
+    Tick(4);
+    EXPECT_THAT(copyLayers(), testing::ElementsAre(-4, -3, -2, -1));
+    Tick();
+    EXPECT_THAT(copyLayers(), testing::ElementsAre(-5, -4, -3, -2, 4));
+}
