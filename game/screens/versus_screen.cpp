@@ -36,8 +36,8 @@ bool VersusTiming::Tick(const FrameInput& input) {
     if (fade_.Tick() == layout.time - layout.fade.out || MenuPressedConfirm(input.menu)) {
         fade_.StartOut();
     }
-    // The screen ends one tick after its clock has passed `time`, or one tick after its fade-out has
-    // run out, so that the black frame is shown. A fade-out that a button started late does not
+    // The screen ends one tick after its clock has passed `time`, or one tick after its fade-out
+    // has run out, so that the black frame is shown. A fade-out that a button started late does not
     // outlast `time`.
     const bool over = fade_.Tick() > layout.time || fade_.OutFinished(1);
     return !over && !cancelled_;

@@ -105,7 +105,8 @@ TEST(Controllers, Pauses) {
         {"SuperPause | anim = S5 | pos = 10, -20",
          THEN(ExplodAt(0).x == 100 && ExplodAt(0).y == 170 && ExplodAt(0).flip == FlipFlags::H &&
               ExplodAt(0).anim.sprites == P1().fxSpriteSet)},
-        {"SuperPause | anim = -2", THEN(game->explods.Used() == 0), "negative spark animno ignored"},
+        {"SuperPause | anim = -2", THEN(game->explods.Used() == 0),
+         "negative spark animno ignored"},
     });
 }
 
