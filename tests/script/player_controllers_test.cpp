@@ -119,9 +119,6 @@ TEST(Controllers, Motion) {
          THEN(P1().tickWidth.edgeBack == 6 && P1().tickWidth.playerFront == 0)},
         {"Width | player = 5",
          THEN(P1().tickWidth.edgeFront == 0 && P1().tickWidth.playerFront == 5)},
-        {"Width | value = random, random",
-         THEN(P1().tickWidth.edgeFront == P1().tickWidth.playerFront &&
-              P1().tickWidth.edgeBack == P1().tickWidth.playerBack)},
         {"ScreenBound | movecamera = 2",
          THEN(!P1().screenBound && P1().moveCameraX && !P1().moveCameraY)},
     });

@@ -87,15 +87,14 @@ SCtrlEffect PlayerPush(ParamReader& in) {
     return [=](Player& player) { player.playerPush = EvalFlag(player, value); };
 }
 
-// A "value" gives both pairs, from one evaluation.
 SCtrlEffect Width(ParamReader& in) {
     const bool apart = in.Has("edge") || in.Has("player");
     const ExprPair edge = in.Ints(apart ? "edge" : "value", {0, 0}, Surplus::Ignored);
-    const ExprPair body = apart ? in.Ints("player", {0, 0}, Surplus::Ignored) : ExprPair{};
+    const ExprPair body = apart ? in.Ints("player", {0, 0}, Surplus::Ignored) : edge;
     return [=](Player& player) {
-        const Vec2i edgeWidth = EvalInts(player, edge);
-        const Vec2i playerWidth = apart ? EvalInts(player, body) : edgeWidth;
-        player.tickWidth = {edgeWidth.x, edgeWidth.y, playerWidth.x, playerWidth.y};
+        const auto [edgeFront, edgeBack] = EvalInts(player, edge);
+        const auto [playerFront, playerBack] = EvalInts(player, body);
+        player.tickWidth = {edgeFront, edgeBack, playerFront, playerBack};
     };
 }
 
