@@ -123,12 +123,11 @@ TEST_F(Background, ControllersLoopOnceTheirClockReachesTheLoopTime) {
         {"", "0,0,-3", 3, {0, 1, 2}},
     };
     for (const auto& [ctrlDef, time, ticks, acting] : kCases) {
+        const std::vector<int> track =
+            Track("[BGCtrlDef]|" + ctrlDef + "|" + add + "time=" + time, ticks);
         std::vector<int> acted;
-        for (int tick = 0, last = 0; const int x : Track(
-                 "[BGCtrlDef]|" + ctrlDef + "|" + add + "time=" + time, ticks)) {
-            if (x != last) acted.push_back(tick);
-            last = x;
-            ++tick;
+        for (int tick = 0; tick < std::ssize(track); ++tick) {
+            if (track[tick] != (tick == 0 ? 0 : track[tick - 1])) acted.push_back(tick);
         }
         EXPECT_EQ(acted, acting) << ctrlDef << " time=" << time;
     }
