@@ -10,7 +10,7 @@
 
 namespace {
 
-// The speakers come first, so that the motif is written into the folder that the game then uses.
+// Speakers make a folder of their own the current one; made first, they leave the fixture's.
 struct WithSpeakers {
     Speakers speakers;
 };
