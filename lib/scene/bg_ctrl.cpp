@@ -115,5 +115,5 @@ void BGCtrlTick(BGCtrl& ctrl, std::span<BGElem> elems, bool firstTick) {
             if (Reaches(ctrl, elem)) ctrl.effect(ctrl, elem);
         }
     }
-    if (++ctrl.timer == ctrl.loopTime) ctrl.timer = 0;
+    if (++ctrl.timer >= ctrl.loopTime && ctrl.loopTime != -1) ctrl.timer = 0;
 }

@@ -15,7 +15,7 @@ struct BGCtrl {
     std::vector<int> ctrlIds;       // empty for every element
     int timeStart = 0;              // -1 acts on the first tick after a reset
     int timeEnd = 0;
-    int loopTime = -1;  // the timer goes back to 0 on reaching it, and so never when below 1
+    int loopTime = -1;  // the timer goes back to 0 on reaching or passing it, unless it is -1
     int timer = 0;
 
     // Each type uses one of these.

@@ -93,10 +93,6 @@ TEST_F(Background, ControllersActOnTheirTicksAndElements) {
     EXPECT_THAT(Track(add + "time=1,2,4", 6), ElementsAre(0, 1, 2, 2, 2, 3));
     EXPECT_THAT(Track("[BGCtrlDef]|looptime=2|" + add, 4), ElementsAre(1, 1, 2, 2));
     EXPECT_THAT(Track("[BGCtrlDef]|looptime=2|" + add + "time=-1", 4), ElementsAre(1, 1, 1, 1));
-    // The clock goes back to 0 only on the tick that it reaches the loop time.
-    EXPECT_THAT(Track("[BGCtrlDef]|looptime=1|" + add, 3), ElementsAre(1, 2, 3));
-    EXPECT_THAT(Track("[BGCtrlDef]|looptime=0|" + add, 3), ElementsAre(1, 1, 1));
-    EXPECT_THAT(Track(add + "time=1,1,-3", 4), ElementsAre(0, 1, 1, 1));
     EXPECT_THAT(Track("[BGCtrlDef]|ctrlid=4|" + add + add + "ctrlid=3, 5", 1), ElementsAre(1));
     EXPECT_THAT(Track("[BGCtrl]|type=veladd|x=1|time=0,1|[BGCtrl]|type=velset|y=1|time=2", 3),
                 ElementsAre(1, 3, 5));
@@ -107,6 +103,34 @@ TEST_F(Background, ControllersActOnTheirTicksAndElements) {
     BGReset(*bg);
     BGTick(*bg);
     EXPECT_EQ(bg->elems[0].ctrlOffset.x, 1);
+}
+
+// The clock goes back to 0 once it reaches or passes the loop time, so that any loop time below 2
+// but -1 holds it at 0.
+TEST_F(Background, ControllersLoopOnceTheirClockReachesTheLoopTime) {
+    const std::string add = "[BGCtrl]|type=posadd|x=1|";
+    const struct {
+        std::string ctrlDef, time;
+        int ticks;
+        std::vector<int> acting;  // from 0
+    } kCases[] = {
+        {"looptime=60", "10", 131, {10, 70, 130}},
+        {"looptime=-1", "2", 6, {2}},
+        {"looptime=1", "0", 3, {0, 1, 2}},
+        {"looptime=0", "0", 3, {0, 1, 2}},
+        {"looptime=-2", "0", 3, {0, 1, 2}},
+        {"", "1,1,-3", 4, {}},
+        {"", "0,0,-3", 3, {0, 1, 2}},
+    };
+    for (const auto& [ctrlDef, time, ticks, acting] : kCases) {
+        const std::vector<int> track =
+            Track("[BGCtrlDef]|" + ctrlDef + "|" + add + "time=" + time, ticks);
+        std::vector<int> acted;
+        for (int tick = 0; tick < std::ssize(track); ++tick) {
+            if (track[tick] != (tick == 0 ? 0 : track[tick - 1])) acted.push_back(tick);
+        }
+        EXPECT_EQ(acted, acting) << ctrlDef << " time=" << time;
+    }
 }
 
 TEST_F(Background, DrawsTilesMasksAndWindows) {

@@ -4,6 +4,7 @@
 #include "game/hud/training_menu.h"
 #include "game/screens/options/key_config.h"
 #include "game/screens/options/options_menu.h"
+#include "game/screens/options/options_screen.h"
 #include "lib/gfx/font.h"
 #include "lib/gfx/page.h"
 #include "tests/screens/screens.h"
@@ -93,6 +94,16 @@ TEST_F(Options, OpensItsPagesAndComesBackToTheSameRow) {
     EXPECT_THAT(game->joyEnabled, testing::ElementsAre(false, true));
     EXPECT_EQ(menu.Tick(Key(kKeyF2)), Request::ConfigurePads);
     EXPECT_EQ(Feed(menu, "a"), Request::ConfigureKeys);
+}
+
+TEST_F(Options, TheBackgroundStandsStillWhileFramesAreSkipped) {
+    ASSERT_TRUE(Load());
+    BGReset(*motif.optionBG);
+    game->speedUp = true;
+    game->skipMode = 1;  // every other frame is drawn
+    int frames = 0;
+    OptionsBackdrop().Run([&](const FrameInput&) { return ++frames < 6; }, [](int) {});
+    EXPECT_EQ(motif.optionBG->tick, 3);
 }
 
 TEST_F(Options, AssignsKeysInTurnAndTakesThemBackOnEsc) {

@@ -119,6 +119,8 @@ TEST(Controllers, Motion) {
          THEN(P1().tickWidth.edgeBack == 6 && P1().tickWidth.playerFront == 0)},
         {"Width | player = 5",
          THEN(P1().tickWidth.edgeFront == 0 && P1().tickWidth.playerFront == 5)},
+        {"Width | value = var(0) := var(0) + 1",  // worked out anew for each pair
+         THEN(P1().tickWidth.edgeFront == 1 && P1().tickWidth.playerFront == 2)},
         {"ScreenBound | movecamera = 2",
          THEN(!P1().screenBound && P1().moveCameraX && !P1().moveCameraY)},
     });

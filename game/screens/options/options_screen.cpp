@@ -9,35 +9,14 @@
 
 namespace {
 
-// The options screen's pages and its key configuration share the background and its clock.
-class Backdrop {
-public:
-    template <class Page>
-    void Run(const Page& page, const std::function<bool(const FrameInput&)>& tick) {
-        const auto tickAll = [&](const FrameInput& input) {
-            ++tick_;
-            return tick(input);
-        };
-        // The background stands still while frames are skipped.
-        FrameRun(tickAll, [&] {
-            ScreenTickBackground(*motif.optionBG);
-            BGDrawLayer(*motif.optionBG, 0);
-            page.Draw(tick_);
-            BGDrawLayer(*motif.optionBG, 1);
-        });
-    }
-
-private:
-    int tick_ = 0;
-};
-
-void OptionsKeyConfig(KeyConfig::Device device, Backdrop& backdrop) {
+void OptionsKeyConfig(KeyConfig::Device device, OptionsBackdrop& backdrop) {
     const bool pads = device == KeyConfig::Device::Pad;
     // One page reads keys and the other buttons, so a single Enter could reach them both.
     InputFlushAll();
     LogWrite(pads ? "Config pads menu\n" : "Config keys menu\n");
     KeyConfig config(device);
-    backdrop.Run(config, [&](const FrameInput& input) { return config.Tick(input); });
+    backdrop.Run([&](const FrameInput& input) { return config.Tick(input); },
+                 [&](int tick) { config.Draw(tick); });
     InputFlushAll();
     LogWrite(pads ? "Return from config pads menu\n" : "Return from config keys menu\n");
 }
@@ -50,12 +29,28 @@ void OptionsRun() {
     const ScreenVisit visit("options screen");
     BGReset(*motif.optionBG);
 
-    Backdrop backdrop;
+    OptionsBackdrop backdrop;
     OptionsMenu menu;
-    backdrop.Run(menu, [&](const FrameInput& input) {
-        const OptionsMenu::Request request = menu.Tick(input);
-        if (request == ConfigureKeys) OptionsKeyConfig(KeyConfig::Device::Keyboard, backdrop);
-        if (request == ConfigurePads) OptionsKeyConfig(KeyConfig::Device::Pad, backdrop);
-        return request != Leave;
+    backdrop.Run(
+        [&](const FrameInput& input) {
+            const OptionsMenu::Request request = menu.Tick(input);
+            if (request == ConfigureKeys) OptionsKeyConfig(KeyConfig::Device::Keyboard, backdrop);
+            if (request == ConfigurePads) OptionsKeyConfig(KeyConfig::Device::Pad, backdrop);
+            return request != Leave;
+        },
+        [&](int tick) { menu.Draw(tick); });
+}
+
+void OptionsBackdrop::Run(const std::function<bool(const FrameInput&)>& tick,
+                          const std::function<void(int tick)>& drawPage) {
+    const auto tickAll = [&](const FrameInput& input) {
+        ++tick_;
+        return tick(input);
+    };
+    FrameRun(tickAll, [&] {
+        ScreenTickBackground(*motif.optionBG);
+        BGDrawLayer(*motif.optionBG, 0);
+        drawPage(tick_);
+        BGDrawLayer(*motif.optionBG, 1);
     });
 }

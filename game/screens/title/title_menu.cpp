@@ -25,6 +25,8 @@ TitleMenu::Request TitleMenu::Tick(const FrameInput& input) {
     if (input.key == kKeyF1) box_.Toggle();
     if (choice_ == MenuChoice::Options) return Request::OpenOptions;
     if (MenuPressedEscape(input)) {
+        // As a choice does, but once however long the fade-in still runs; later Esc is silent.
+        if (!choice_ && !fade_.FadedIn()) ScreenPlaySound(motif.title.sounds.done);
         choice_ = MenuChoice::Exit;
         player_ = optionsPlayer_;
     }
