@@ -47,7 +47,8 @@ std::vector<fs::path> Descend(const std::vector<fs::path>& folders, const std::s
 // Absolute, with the links of the part that exists followed, and without a closing slash.
 std::string Comparable(std::string_view path) {
     std::error_code error;
-    const fs::path given = fs::absolute(PathResolve(path), error);
+    fs::path given = fs::absolute(PathResolve(path), error);
+    if (error) given = PathResolve(path);
     fs::path full = fs::weakly_canonical(given, error);
     if (error) full = given.lexically_normal();
     if (!full.has_filename()) full = full.parent_path();
@@ -80,7 +81,9 @@ bool PathIsInside(std::string_view path, std::string_view folder) {
     if (error) return false;
 
     const fs::path given = fs::path(".") / PathResolve(path);
-    const bool present = fs::exists(fs::symlink_status(given, error));
+    const fs::file_status status = fs::symlink_status(given, error);
+    if (error && status.type() != fs::file_type::not_found) return false;
+    const bool present = fs::exists(status);
     const fs::path file = present ? fs::canonical(given, error)
                                   : fs::canonical(given.parent_path(), error) / given.filename();
     if (error) return false;

@@ -1,5 +1,7 @@
 #include "game/ai/store_file.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <bit>
 
@@ -7,7 +9,6 @@
 #include "lib/base/file.h"
 #include "lib/base/stream.h"
 #include "lib/base/version.h"
-#include "platform/path.h"
 
 // A 64-byte header, the ground moves and the air moves (each a count and the records), and the
 // basic boxes. After the signature everything is 32-bit little-endian words.
@@ -113,10 +114,10 @@ bool ReadMoves(Reader& file, Array<AIMove>& moves) {
 
 // An AI file of another version or with damaged moves is still the engine's own to replace; a file
 // without the header is someone else's, whatever its name says.
-bool IsAIFile(std::string_view path) {
-    const FileHandle file = FileOpen(path, "rb");
+bool IsAIFile(const FileSlot& slot) {
     std::string header(kHeaderSize, '\0');
-    return file && std::fread(header.data(), header.size(), 1, file.get()) == 1 &&
+    return slot.file &&
+           pread(slot.file.Get(), header.data(), header.size(), 0) == std::ssize(header) &&
            header.starts_with(kSignature);
 }
 
@@ -136,9 +137,8 @@ bool AIFileRead(std::string_view path, AIStore& store) {
     return true;
 }
 
-bool AIFileWrite(std::string_view path, const AIStore& store) {
-    const bool replacing = PathExists(path);
-    if (replacing && !IsAIFile(path)) return false;
+bool AIFileWrite(const FileSlot& slot, const AIStore& store) {
+    if (slot.taken && !IsAIFile(slot)) return false;
     Writer file{std::string(kSignature)};
     file.Word(kFormatVersion);
     file.Word(kEngineVersion.year | kEngineVersion.month << 16 | kEngineVersion.day << 24);
@@ -149,5 +149,10 @@ bool AIFileWrite(std::string_view path, const AIStore& store) {
         for (const AIMove& move : *moves) Move(file, move);
     }
     for (const AIBox& box : store.basicBoxes) Box(file, box);
-    return replacing ? FileReplace(path, file.bytes) : FileCreate(path, file.bytes);
+    return FileSlotWrite(slot, file.bytes);
+}
+
+bool AIFileWrite(std::string_view path, const AIStore& store) {
+    const std::optional<FileSlot> slot = FileOpenSlot(path);
+    return slot && AIFileWrite(*slot, store);
 }

@@ -25,6 +25,7 @@ std::optional<int> AddCharacter(std::string_view name) {
 
     CharEntry entry{.defName = defName, .folder = folder, .palDefaults = {1, 2, 3, 4}};
     if (!CharEntryReadInfo(entry, *def)) errorText.clear();  // the loader will say what is wrong
+    CharEntryReadStoryboards(entry, *def);  // no quick match plays them, but none is learned over
     game->charList.push_back(entry);
     return static_cast<int>(game->charList.size()) - 1;
 }

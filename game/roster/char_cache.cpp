@@ -30,9 +30,14 @@ int CountLoaded() {
 
 // A character names this file itself, and a slip of the pen must not destroy the character or
 // anything else: the file is only ever one of its own folder that the definition gives no other
-// use. Within it, the writer keeps whatever is no AI file.
-bool MaySaveLearning(const CharEntry& entry, std::string_view path) {
-    if (CharIsPacked(entry.folder) || !PathIsInside(path, entry.folder)) return false;
+// use. Within it, the writer keeps whatever is no AI file. The path is judged as it is written, and
+// the folder that the slot holds open is judged again, since a link swapped into the path meanwhile
+// would lead the save elsewhere.
+bool MaySaveLearning(const CharEntry& entry, std::string_view path, const FileSlot& slot) {
+    if (CharIsPacked(entry.folder) || !PathIsInside(path, entry.folder) ||
+        !FileSlotIsIn(slot, entry.folder)) {
+        return false;
+    }
     const CharData& character = *entry.charData;
     std::vector<std::string_view> others{entry.defName, entry.introStoryboard,
                                          entry.endingStoryboard};
@@ -46,7 +51,8 @@ void SaveLearning(const CharEntry& entry) {
     const CharData& character = *entry.charData;
     if (!game->dirWritable || character.aiFileName.empty()) return;
     const std::string path = FileJoinPath(entry.folder, character.aiFileName);
-    if (!MaySaveLearning(entry, path) || !AIFileWrite(path, character.aiStore)) {
+    const std::optional<FileSlot> slot = FileOpenSlot(path);
+    if (!slot || !MaySaveLearning(entry, path, *slot) || !AIFileWrite(*slot, character.aiStore)) {
         MessagePost("Cannot save AI info for %s", entry.defName);
     }
 }

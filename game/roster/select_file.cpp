@@ -23,12 +23,6 @@ std::array<int, 10> ReadMatchLimits(TxtDef& file, std::string_view key) {
     return limits;
 }
 
-void ReadStoryboards(CharEntry& entry, TxtDef def) {
-    if (!TxtFindGroup(def, "Arcade")) return;
-    entry.introStoryboard = CharFileName(def, "intro.storyboard");
-    entry.endingStoryboard = CharFileName(def, "ending.storyboard");
-}
-
 void NotePalettes(CharEntry& entry, TxtDef def) {
     if (!TxtFindGroup(def, "Files")) return;
     for (int i = 0; i < kCharPaletteCount; ++i) {
@@ -46,7 +40,7 @@ bool AddCharacter(CharEntry entry, int cellIndex) {
         return true;
     }
     if (!CharEntryReadInfo(entry, *def)) return ErrAppend("\nError reading %s", entry.defName);
-    ReadStoryboards(entry, *def);
+    CharEntryReadStoryboards(entry, *def);
     NotePalettes(entry, *def);
     entry.cellIndex = cellIndex;
 
@@ -135,4 +129,10 @@ bool CharEntryReadInfo(CharEntry& entry, TxtDef def) {
         if (TxtGetValue(def, key)) return TxtGetQuoted(def, key, entry.displayName, kLongestName);
     }
     return true;
+}
+
+void CharEntryReadStoryboards(CharEntry& entry, TxtDef def) {
+    if (!TxtFindGroup(def, "Arcade")) return;
+    entry.introStoryboard = CharFileName(def, "intro.storyboard");
+    entry.endingStoryboard = CharFileName(def, "ending.storyboard");
 }

@@ -18,3 +18,6 @@ bool SelectRead(TxtDef file);
 // The display name and the default palettes, from the character's definition. Failure sets the
 // error text.
 bool CharEntryReadInfo(CharEntry& entry, TxtDef def);
+
+// The intro and ending of an arcade run, from `[Arcade]`.
+void CharEntryReadStoryboards(CharEntry& entry, TxtDef def);

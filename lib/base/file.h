@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 enum class FileKind { Other, Pcx, Sff, Wav, Snd, Mp3, Midi, Module, CdTrack, Zip };
 
@@ -34,7 +35,49 @@ using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 FileHandle FileOpen(std::string_view path, const char* mode);
 bool FileExists(std::string_view path);
 
+// An open descriptor, closed with its owner.
+class FileDescriptor {
+public:
+    FileDescriptor() = default;
+    explicit FileDescriptor(int descriptor) : descriptor_(descriptor) {}
+    FileDescriptor(FileDescriptor&& other) noexcept
+        : descriptor_(std::exchange(other.descriptor_, -1)) {}
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept {
+        std::swap(descriptor_, other.descriptor_);
+        return *this;
+    }
+    ~FileDescriptor();
+
+    int Get() const { return descriptor_; }
+    explicit operator bool() const { return descriptor_ >= 0; }
+
+private:
+    int descriptor_ = -1;
+};
+
+// Where a save writes: the folder that holds the file, kept open, and the file's name in it. What
+// is then checked and written stays in that folder, whatever links are made or swapped in the path
+// meanwhile, and a link at the name is neither followed nor written over.
+struct FileSlot {
+    FileDescriptor folder;
+    std::string name;
+    FileDescriptor file;  // the regular file that was at the name, open for reading, if one was
+    bool taken = false;   // something was at the name: that file, or a link, a folder or the like
+};
+
+// Fails when the folder does not open, or when what is at the name cannot be told.
+std::optional<FileSlot> FileOpenSlot(std::string_view path);
+
+// Whether the slot's folder is the given folder or lies below it.
+bool FileSlotIsIn(const FileSlot& slot, std::string_view folder);
+
 // Writes beside the file and renames, so that a failure or a crash leaves the old one whole.
+// Creates the file when nothing was at the name, and replaces the regular file that was there.
+// Anything else, a write-protected file, and anything that takes the name's place meanwhile, is
+// kept where it is, and the result is false.
+bool FileSlotWrite(const FileSlot& slot, std::string_view contents);
+
+// The same through the slot of the path.
 bool FileReplace(std::string_view path, std::string_view contents);
 // The same for a file that must not be there yet: when one has appeared meanwhile, it is kept and
 // the result is false.

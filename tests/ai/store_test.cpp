@@ -136,7 +136,10 @@ TEST(AIFile, IsWrittenOverNothingButAnAIFile) {
     EXPECT_EQ(ReadFile("x.ai.zarvo-new"), "a palette");
     std::filesystem::create_directory("folder.ai");
     std::filesystem::create_symlink("nowhere", "link.ai");
-    for (const char* path : {"folder.ai", "link.ai"})
+    WriteFile("old.ai", otherVersion);
+    std::filesystem::create_symlink("old.ai", "old-link.ai");
+    for (const char* path : {"folder.ai", "link.ai", "old-link.ai"})
         EXPECT_FALSE(AIFileWrite(path, store)) << path;
     EXPECT_FALSE(std::filesystem::exists("nowhere"));
+    EXPECT_EQ(ReadFile("old.ai"), otherVersion);
 }

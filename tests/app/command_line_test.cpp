@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "game/app/quick_versus.h"
+#include "game/roster/char_cache.h"
 #include "game/world/game_vars.h"
 #include "lib/base/error.h"
 #include "lib/base/text.h"
-#include "tests/support/temp_folder.h"
+#include "platform/path.h"
+#include "tests/support/character_files.h"
 
 using testing::ElementsAre;
 using testing::FieldsAre;
@@ -87,6 +89,24 @@ TEST_F(CommandLine, FourNamesMakeTwoSimulTeamsThatShareTheirCharacters) {
     EXPECT_FALSE(SetUpMatch("a nobody"));
     EXPECT_EQ(errorText, "Cannot find character: chars/nobody/nobody.def");
     EXPECT_FALSE(SetUpMatch("-p2 a -p3 a"));
+}
+
+// As through the select file: learning is never saved over a storyboard, even one that is missing.
+TEST_F(CommandLine, AQuickMatchKnowsTheArcadeStoryboardsThatLearningMustNotTake) {
+    for (const char* key : {"intro.storyboard", "ending.storyboard"}) {
+        std::filesystem::remove_all("chars");
+        TestCharacter hero("hero");
+        hero.SetFile("ai = Story.def");
+        hero.files["hero.def"] += Format("[Arcade]\n%s = story.def\n", key);
+        hero.Write();
+        ASSERT_TRUE(SetUpMatch("hero hero"));
+        ASSERT_TRUE(GameInitVars() && CharGet(0)) << errorText;
+        CharCacheFreeAll();
+
+        EXPECT_FALSE(PathExists("chars/hero/story.def")) << key;
+        ASSERT_EQ(ClipLineCount(game->messageClipboard), 1) << key;
+        EXPECT_EQ(ClipLine(game->messageClipboard, 0), "Cannot save AI info for hero.def") << key;
+    }
 }
 
 }  // namespace

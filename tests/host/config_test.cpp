@@ -9,6 +9,7 @@
 #include "lib/input/input.h"
 #include "lib/input/keyboard.h"
 #include "platform/video_drivers.h"
+#include "tests/support/rename_faults.h"
 #include "tests/support/temp_folder.h"
 
 using testing::ElementsAre;
@@ -155,6 +156,31 @@ TEST_F(Config, OptionsAreSavedIntoTheKeysThatTheFileHas) {
 
     std::filesystem::remove(kConfigPath);
     EXPECT_EXIT(OptionsWrite(), testing::ExitedWithCode(1), HasSubstr("Error saving options"));
+}
+
+TEST_F(Config, OptionsAreNeitherSavedThroughALinkNorOverIt) {
+    const std::string before = With({{"[Options]", "Life = 150"}});
+    ASSERT_TRUE(Read(before));
+    std::filesystem::rename(kConfigPath, "mine.cfg");
+    std::filesystem::create_symlink("../mine.cfg", kConfigPath);
+    game->lifePercent = 50;
+    EXPECT_EXIT(OptionsWrite(), testing::ExitedWithCode(1), HasSubstr("Error saving options"));
+    EXPECT_EQ(ReadFile("mine.cfg"), before);
+    EXPECT_TRUE(std::filesystem::is_symlink(kConfigPath));
+}
+
+TEST_F(Config, AnOptionsSaveThatCannotRenameEndsWithItsMessageAndKeepsTheOldFile) {
+    const std::string path(kConfigPath);
+    const std::string before = With({{"[Options]", "Life = 150"}});
+    for (const RenameFault& fault : kRenameFaults) {
+        std::filesystem::remove_all("data");
+        ASSERT_TRUE(Read(before));
+        game->lifePercent = 50;
+        const FaultyRename renames(fault, path);
+        EXPECT_EXIT(OptionsWrite(), testing::ExitedWithCode(1), HasSubstr("Error saving options"))
+            << fault.name;
+        ExpectNothingChanged(fault, path, before);
+    }
 }
 
 }  // namespace

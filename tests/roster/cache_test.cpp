@@ -1,11 +1,19 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
 #include <map>
 #include <set>
+#include <thread>
 
 #include "game/ai/store_file.h"
 #include "game/roster/opponents.h"
 #include "game/roster/precache.h"
 #include "lib/sound/sound.h"
 #include "tests/roster/roster_fixture.h"
+#include "tests/support/rename_faults.h"
 
 using testing::ExitedWithCode;
 
@@ -182,6 +190,58 @@ TEST_F(Cache, NothingIsSavedInOrBesideAnArchiveOrWhenTheGameIsReadOnly) {
     CharCacheFreeAll();
     EXPECT_FALSE(FileExists("chars/hero/hero.ai"));
     EXPECT_EQ(TakeMessages(), "");
+}
+
+TEST_F(Cache, ALearningSaveThatCannotRenameIsReportedAndKeepsTheOldFile) {
+    const std::string path = "chars/hero/hero.ai";
+    const std::string before = LearnedFile();
+    for (const RenameFault& fault : kRenameFaults) {
+        std::filesystem::remove_all("chars");
+        const int index = Add(TestCharacter("hero").SetFile("ai = hero.ai"));
+        WriteFile(path, before);
+        ArrayAdd(CharGet(index)->aiStore.airMoves, {.situationCount = 1, .stateNo = 600}, 0, 600);
+        {
+            const FaultyRename renames(fault, path);
+            CharCacheFreeAll();
+        }
+        EXPECT_EQ(TakeMessages(), "Cannot save AI info for hero.def\n") << fault.name;
+        ExpectNothingChanged(fault, path, before);
+    }
+}
+
+// A second thread swaps the AI file, again and again, for a link to a file outside the character's
+// folder and for a text file, and back. It only ever swaps, so that whatever is lost, a save lost.
+TEST_F(Cache, ALearningSaveReplacesNothingButTheAIFileThatItChecked) {
+    const std::string config = "[Options]\nLife = 100\n";
+    WriteFile("data/zarvo.cfg", config);
+    WriteFile("away/notes", "my notes");
+    std::filesystem::create_symlink(folder_.Path() / "data/zarvo.cfg", "away/link");
+    const FileHandle notes = FileOpen("away/notes", "rb");
+    const std::string path = "chars/hero/hero.ai";
+    const int index = Add(TestCharacter("hero").SetFile("ai = hero.ai"));
+    WriteFile(path, LearnedFile());
+
+    std::jthread swapper([&](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            for (const char* standIn : {"away/link", "away/link", "away/notes", "away/notes"}) {
+                renameat2(AT_FDCWD, standIn, AT_FDCWD, path.c_str(), RENAME_EXCHANGE);
+            }
+        }
+    });
+    for (int save = 0; save < 200; ++save) {
+        ASSERT_TRUE(CharGet(index)) << errorText;
+        CharCacheFreeAll();
+    }
+    swapper.request_stop();
+    swapper.join();
+
+    EXPECT_EQ(ReadFile("data/zarvo.cfg"), config);
+    struct stat kept {};
+    ASSERT_EQ(fstat(fileno(notes.get()), &kept), 0);
+    EXPECT_EQ(kept.st_nlink, 1U) << "the notes must keep their name";
+    std::string text(64, '\0');
+    text.resize(std::max<ssize_t>(pread(fileno(notes.get()), text.data(), text.size(), 0), 0));
+    EXPECT_EQ(text, "my notes");
 }
 
 class PrecacheThreads : public RosterTest {
