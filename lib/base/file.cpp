@@ -249,7 +249,12 @@ bool FileSlotWrite(const FileSlot& slot, std::string_view contents) {
 }
 
 bool FileReplace(std::string_view path, std::string_view contents) {
-    const std::optional<FileSlot> slot = FileOpenSlot(path);
+    // The user's own file, whose path nothing checks: a link at its name is followed, once, to the
+    // file that is then replaced.
+    std::error_code error;
+    const fs::path target = fs::weakly_canonical(PathResolve(path), error);
+    if (error) return false;
+    const std::optional<FileSlot> slot = FileOpenSlot(target.string());
     return slot && FileSlotWrite(*slot, contents);
 }
 

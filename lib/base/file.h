@@ -77,7 +77,7 @@ bool FileSlotIsIn(const FileSlot& slot, std::string_view folder);
 // kept where it is, and the result is false.
 bool FileSlotWrite(const FileSlot& slot, std::string_view contents);
 
-// The same through the slot of the path.
+// The same for the file that the path leads to, following a link at its name.
 bool FileReplace(std::string_view path, std::string_view contents);
 // The same for a file that must not be there yet: when one has appeared meanwhile, it is kept and
 // the result is false.

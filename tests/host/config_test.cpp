@@ -158,14 +158,13 @@ TEST_F(Config, OptionsAreSavedIntoTheKeysThatTheFileHas) {
     EXPECT_EXIT(OptionsWrite(), testing::ExitedWithCode(1), HasSubstr("Error saving options"));
 }
 
-TEST_F(Config, OptionsAreNeitherSavedThroughALinkNorOverIt) {
-    const std::string before = With({{"[Options]", "Life = 150"}});
-    ASSERT_TRUE(Read(before));
+TEST_F(Config, OptionsAreSavedThroughALinkIntoTheFileItLeadsTo) {
+    ASSERT_TRUE(Read(With({{"[Options]", "Life = 150"}})));
     std::filesystem::rename(kConfigPath, "mine.cfg");
     std::filesystem::create_symlink("../mine.cfg", kConfigPath);
     game->lifePercent = 50;
-    EXPECT_EXIT(OptionsWrite(), testing::ExitedWithCode(1), HasSubstr("Error saving options"));
-    EXPECT_EQ(ReadFile("mine.cfg"), before);
+    OptionsWrite();
+    EXPECT_EQ(ReadFile("mine.cfg"), With({{"[Options]", "Life = 50"}}));
     EXPECT_TRUE(std::filesystem::is_symlink(kConfigPath));
 }
 
