@@ -2,34 +2,9 @@
 // not what the pool could hold. A record taken gets the lowest free slot.
 #pragma once
 
-#include <cstdint>
 #include <iterator>
-#include <vector>
 
-#include "lib/base/slot_table.h"
-
-// A set of slots that finds its lowest member at or above a slot by looking at a word or two on
-// each level. Level 0 has a bit per slot; each level above has a bit per word of the one below, set
-// while that word has any bit set. 65536 slots take three levels, and no size takes more than six.
-class SlotBits {
-public:
-    SlotBits() = default;
-    explicit SlotBits(int capacity);
-
-    int Capacity() const { return capacity_; }
-    bool Contains(int slot) const;
-    void Insert(int slot);
-    void Erase(int slot);
-    void Clear();
-    void Fill();
-
-    // kNoSlot when there is none.
-    int LowestFrom(int slot) const;
-
-private:
-    std::vector<std::vector<uint64_t>> levels_;  // sized once, so that nothing allocates
-    int capacity_ = 0;
-};
+#include "lib/base/slot_bits.h"
 
 class UsedSlots {
 public:
