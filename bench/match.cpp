@@ -1,4 +1,6 @@
 // What a frame of a match costs, and that it does not grow with the characters or the pools.
+#include <algorithm>
+
 #include "bench/comparison.h"
 #include "game/actors/explods.h"
 #include "game/world/slots.h"
@@ -144,11 +146,109 @@ Comparison::Body Generations(int explodMax, int sysExplodMax) {
     };
 }
 
+// The most explods that ExplodMax allows, in one pool or in as many small pools as hold as many:
+// either way the same records, made or freed together.
+constexpr int kExplodsAtOnce = 65536;
+
+struct ExplodPools {
+    explicit ExplodPools(int poolSize) : arena({{}, {}}) {
+        Arena::Start();
+        for (int count = 0; count < kExplodsAtOnce / poolSize; ++count) {
+            pools.push_back(ExplodPoolNew(poolSize));
+        }
+    }
+
+    void Make(int perPool, int lifeSpan) {
+        for (ExplodPool& pool : pools) {
+            for (int count = 0; count < perPool; ++count) {
+                Explod* explod = ExplodSpawnAnim(pool, 0, P(1).anim.set, P(1).spriteSet);
+                if (explod) ExplodSetLifeSpan(*explod, lifeSpan);
+            }
+        }
+    }
+
+    void Update() {
+        for (ExplodPool& pool : pools) ExplodUpdateAll(pool);
+    }
+
+    bool EachHolds(int count) const {
+        return std::ranges::all_of(pools,
+                                   [=](const ExplodPool& pool) { return pool.Used() == count; });
+    }
+
+    const Arena arena;
+    std::vector<ExplodPool> pools;
+};
+
+// Every pool filled from empty by a burst.
+Comparison::Body ExplodsMade(int poolSize) {
+    return [=](benchmark::State& state) {
+        ExplodPools explods(poolSize);
+        int allocated = 0;
+        bool filled = true;
+        for (auto _ : state) {
+            const int before = allocations;
+            explods.Make(poolSize, 0);
+            allocated += allocations - before;
+            state.PauseTiming();
+            filled = filled && explods.EachHolds(poolSize);
+            for (ExplodPool& pool : explods.pools) ExplodPoolClear(pool);
+            state.ResumeTiming();
+        }
+        if (allocated != 0) state.SkipWithError("making explods allocated memory");
+        if (!filled) state.SkipWithError("the pools were not filled");
+    };
+}
+
+// Every explod of full pools freed by one pass.
+Comparison::Body ExplodsFreed(int poolSize) {
+    return [=](benchmark::State& state) {
+        ExplodPools explods(poolSize);
+        int allocated = 0;
+        bool emptied = true;
+        for (auto _ : state) {
+            state.PauseTiming();
+            explods.Make(poolSize, 0);
+            state.ResumeTiming();
+            const int before = allocations;
+            explods.Update();
+            allocated += allocations - before;
+            emptied = emptied && explods.EachHolds(0);
+        }
+        if (allocated != 0) state.SkipWithError("freeing explods allocated memory");
+        if (!emptied) state.SkipWithError("explods outlived their tick");
+    };
+}
+
+// Each tick fills half of every pool with explods that live one tick, beside those of the tick
+// before, which the pass frees: new records go below live ones, and a pass frees every other.
+Comparison::Body ExplodsOfOneTick(int poolSize) {
+    return [=](benchmark::State& state) {
+        ExplodPools explods(poolSize);
+        const auto tick = [&] {
+            explods.Make(poolSize / 2, 1);
+            explods.Update();
+        };
+        tick();
+        for (auto _ : state) {
+            tick();
+            tick();
+        }
+        if (!explods.EachHolds(poolSize / 2)) state.SkipWithError("the explods lived too long");
+    };
+}
+
 const Comparisons kMatches{
     {"tick, huge fighters", "small fighters in the same states", 1 / 1.1, Ticks(2000, 5000),
      Ticks(0, 0)},
     {"tick, ExplodMax 65536", "the shipped 256 in the same scene", 1 / 1.1,
      Generations(65536, 65536), Generations(256, 128)},
+    {"65536 explods made", "256 pools of 256, as many", 1 / 1.5, ExplodsMade(65536),
+     ExplodsMade(256)},
+    {"65536 explods freed", "256 pools of 256, as many", 1 / 1.5, ExplodsFreed(65536),
+     ExplodsFreed(256)},
+    {"32768 explods a tick", "128 in each of 256 pools", 1 / 1.5, ExplodsOfOneTick(65536),
+     ExplodsOfOneTick(256)},
     {"frame, two fighters", "its 1/60 s", 1 / 0.02, Duel},
     {"frame, crowd at 640x480", "its 1/60 s", 1 / 0.25, Crowd},
 };

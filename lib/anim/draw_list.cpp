@@ -1,6 +1,7 @@
 #include "lib/anim/draw_list.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "lib/gfx/sprite_draw.h"
 
@@ -33,15 +34,28 @@ void DrawSprite(const DrawRecord& record) {
 
 DrawList::DrawList(int recordCapacity) : capacity(std::max(recordCapacity, 0)) {
     records.reserve(std::min(capacity, kMostReserved));
+    order.reserve(records.capacity());
 }
 
-void DrawListClear(DrawList& list) { list.records.clear(); }
+void DrawListClear(DrawList& list) {
+    list.records.clear();
+    list.order.clear();
+}
 
 bool DrawListAdd(DrawList& list, const DrawRecord& record) {
     if (list.records.size() >= list.capacity) return false;
-    list.records.insert(
-        std::ranges::lower_bound(list.records, record.layer, {}, &DrawRecord::layer), record);
+    list.records.push_back(record);
     return true;
+}
+
+void DrawListSort(DrawList& list) {
+    list.order.resize(list.records.size());
+    std::iota(list.order.begin(), list.order.end(), 0);
+    std::ranges::sort(list.order, [&records = list.records](int first, int second) {
+        const int firstLayer = records[first].layer;
+        const int secondLayer = records[second].layer;
+        return firstLayer != secondLayer ? firstLayer < secondLayer : first > second;
+    });
 }
 
 void DrawListScale(DrawList& list, float factor) {
@@ -52,8 +66,9 @@ void DrawListScale(DrawList& list, float factor) {
     }
 }
 
-void DrawListDraw(const DrawList& list) {
-    for (const DrawRecord& record : list.records) DrawListDrawRecord(record);
+void DrawListDraw(DrawList& list) {
+    DrawListSort(list);
+    for (const int index : list.order) DrawListDrawRecord(list.records[index]);
 }
 
 void DrawListDrawRecord(const DrawRecord& record) {

@@ -30,13 +30,18 @@ struct DrawList {
     explicit DrawList(int recordCapacity);
 
     size_t capacity = 0;
-    std::vector<DrawRecord> records;  // in drawing order
+    std::vector<DrawRecord> records;  // in the order they came
+    std::vector<int> order;           // indexes into `records` in drawing order, by DrawListSort
 };
 
 void DrawListClear(DrawList& list);
 
-// Within a layer a record goes beneath those added before it. A full list drops it: false.
+// A full list drops the record: false.
 bool DrawListAdd(DrawList& list, const DrawRecord& record);
+
+// Lowest layer first, and within a layer the record added last first, beneath those added before
+// it. The records are put in order only when drawn, so that a frame of n costs n log n.
+void DrawListSort(DrawList& list);
 
 constexpr Vec2i DrawScalePosition(Vec2i position, double factor) {
     return {FloatToInt(position.x * factor), FloatToInt(position.y * factor)};
@@ -45,5 +50,5 @@ constexpr Vec2i DrawScalePosition(Vec2i position, double factor) {
 // Multiplies every position and scale, for drawing into a larger page.
 void DrawListScale(DrawList& list, float factor);
 
-void DrawListDraw(const DrawList& list);
+void DrawListDraw(DrawList& list);
 void DrawListDrawRecord(const DrawRecord& record);

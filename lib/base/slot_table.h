@@ -4,23 +4,18 @@
 #include <cstddef>
 #include <vector>
 
-constexpr int kNoSlot = -1;
+#include "lib/base/slot_bits.h"
 
 class SlotTable {
 public:
     int Used() const { return used_; }
     int Capacity() const { return static_cast<int>(slots_.size()); }
-    bool IsUsed(int slot) const { return slot >= 0 && slot < Capacity() && slots_[slot].used; }
+    bool IsUsed(int slot) const { return usedSlots_.Contains(slot); }
     int Key1(int slot) const { return slots_[slot].key1; }
     int Key2(int slot) const { return slots_[slot].key2; }
 
     // The lowest used slot above this one.
-    int UsedAfter(int slot) const {
-        for (slot = slot < lowest_ ? lowest_ : slot + 1; slot <= highest_; ++slot) {
-            if (slots_[slot].used) return slot;
-        }
-        return kNoSlot;
-    }
+    int UsedAfter(int slot) const { return usedSlots_.LowestFrom(slot + 1); }
 
     int Find(int key1, int key2) const;
     int Take(int key1, int key2);
@@ -30,7 +25,6 @@ public:
 
 private:
     struct Slot {
-        bool used = false;
         int key1 = 0;
         int key2 = 0;
         int previous = kNoSlot;
@@ -48,10 +42,14 @@ private:
     int NextFree() const;
 
     size_t ChainIndex(int key1, int key2) const;
+    size_t ChainIndex(int slot) const { return ChainIndex(slots_[slot].key1, slots_[slot].key2); }
+    int ChainPrevious(const Chain& chain, int slot) const;
     void Link(int slot);
     void Unlink(int slot);
 
     std::vector<Slot> slots_;
+    SlotBits usedSlots_;
+    SlotBits freeSlots_;
     std::vector<Chain> chains_;  // a power of two
     int used_ = 0;
     int lowest_ = 0;

@@ -1,31 +1,30 @@
-// Which slots of a pool of records are in use, in slot order, so that going over them costs what is
-// in use and not what the pool could hold. A record taken gets the lowest free slot.
+// Which slots of a pool of records are in use, so that going over them costs what is in use and
+// not what the pool could hold. A record taken gets the lowest free slot.
 #pragma once
 
 #include <iterator>
-#include <vector>
 
-#include "lib/base/slot_table.h"
+#include "lib/base/slot_bits.h"
 
 class UsedSlots {
 public:
     UsedSlots() = default;
-    explicit UsedSlots(int capacity) : slots_(capacity) {}
+    explicit UsedSlots(int capacity);
 
     int Count() const { return count_; }
-    int Capacity() const { return static_cast<int>(slots_.size()); }
+    int Capacity() const { return used_.Capacity(); }
 
     // kNoSlot when every slot is in use.
     int Take();
     void Release(int slot);
-    void Clear() { count_ = 0; }
+    void Clear();
 
-    // The lowest used slot above `slot`, or kNoSlot. `index` is where `slot` stood in the list the
-    // last time; when nothing moved it, the step costs nothing.
-    int After(int slot, int& index) const;
+    // The lowest used slot above `slot`, or kNoSlot.
+    int After(int slot) const { return used_.LowestFrom(slot + 1); }
 
 private:
-    std::vector<int> slots_;  // the first `count_` rising; sized once, so that nothing allocates
+    SlotBits used_;
+    SlotBits free_;
     int count_ = 0;
 };
 
@@ -35,21 +34,17 @@ template <class Records>
 class UsedRecords {
     struct Iterator {
         const UsedRecords* walk;
-        int index;
         int slot;
 
         auto& operator*() const { return (*walk->records_)[slot]; }
-        void operator++() { slot = walk->slots_->After(slot, index); }
+        void operator++() { slot = walk->slots_->After(slot); }
         bool operator==(std::default_sentinel_t /*end*/) const { return slot == kNoSlot; }
     };
 
 public:
     UsedRecords(Records& records, const UsedSlots& slots) : records_(&records), slots_(&slots) {}
 
-    Iterator begin() const {
-        int index = 0;
-        return {this, index, slots_->After(kNoSlot, index)};
-    }
+    Iterator begin() const { return {this, slots_->After(kNoSlot)}; }
     std::default_sentinel_t end() const { return {}; }
 
 private:

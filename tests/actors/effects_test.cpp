@@ -153,7 +153,10 @@ TEST_F(Effects, ATrailShowsEveryFourthFrameFadingBackward) {
     }
     PlayerDrawAfterImages(*p1, {});
 
-    const std::vector<DrawRecord>& copies = game->spriteLayer.records;
+    DrawList& list = game->spriteLayer;
+    DrawListSort(list);
+    std::vector<DrawRecord> copies;
+    for (const int index : list.order) copies.push_back(list.records[index]);
     std::vector<Vec2i> xAndLayer;
     for (const DrawRecord& copy : copies) xAndLayer.push_back({copy.position.x, copy.layer});
     ASSERT_THAT(xAndLayer, ElementsAre(Vec2i{15, -4}, Vec2i{19, -3}, Vec2i{23, -2}, Vec2i{27, -1}));

@@ -122,12 +122,12 @@ TEST(Anim, PostsTheElementsOffsetFlipAndBlend) {
     EXPECT_EQ(record.blend.alphaDst, 64);
 
     AnimDrawScaled(anim, {10, 20}, {0.5F, 0.5F});
-    EXPECT_EQ(list.records[0].position, (Vec2i{12, 18})) << "halves round upward";
+    EXPECT_EQ(list.records.back().position, (Vec2i{12, 18})) << "halves round upward";
 
     anim.transOverride = TransKind::AddAlpha;
     anim.alphaSrc = anim.alphaDst = 128;
     AnimDrawRotated(anim, {10, -20}, 30, {0.5F, 0.5F}, FlipFlags::H);
-    record = list.records[0];
+    record = list.records.back();
     EXPECT_EQ(record.position, (Vec2i{8, -22})) << "truncated toward zero";
     EXPECT_EQ(record.angle, -30);
     EXPECT_EQ(record.blend.alphaSrc, 64);
@@ -145,9 +145,24 @@ TEST(DrawList, StacksByLayerThenEarliestOnTopAndDropsWhatDoesNotFit) {
         EXPECT_EQ(DrawListAdd(list, {.layer = layer, .spriteIndex = index}), index < 4);
         ++index;
     }
+    DrawListSort(list);
     std::vector<int> order;
-    for (const DrawRecord& record : list.records) order.push_back(record.spriteIndex);
+    for (const int slot : list.order) order.push_back(list.records[slot].spriteIndex);
     EXPECT_THAT(order, ElementsAre(0, 3, 2, 1));
+}
+
+// The left pair differ in layer, the right pair share one.
+TEST(DrawList, DrawsInThatOrderWhateverOrderTheRecordsCameIn) {
+    Page page(2, 1);
+    VBufSelect(page);
+    SpriteSet sprites = DigitSprites({{"1"}, {"2"}});
+    DrawList list(4);
+    DrawListAdd(list, {.layer = 1, .sprites = &sprites, .spriteIndex = 1});
+    DrawListAdd(list, {.layer = 0, .sprites = &sprites, .spriteIndex = 0});
+    DrawListAdd(list, {.sprites = &sprites, .spriteIndex = 0, .position = {1, 0}});
+    DrawListAdd(list, {.sprites = &sprites, .spriteIndex = 1, .position = {1, 0}});
+    DrawListDraw(list);
+    EXPECT_THAT(PageDigits(page), ElementsAre("21"));
 }
 
 TEST(DrawList, ScalesUpAndLendsAPaletteForOneDraw) {

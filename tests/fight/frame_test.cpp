@@ -135,9 +135,11 @@ TEST(Frame, ATrailTakesItsLayerFromThePlayersLastDrawing) {
     game->skipDraw = false;
     Enter(1, 600);
     const auto copyLayers = [] {
+        DrawList& list = game->spriteLayer;
+        DrawListSort(list);
         std::vector<int> layers;
-        for (const DrawRecord& record : game->spriteLayer.records) {
-            if (record.palette) layers.push_back(record.layer);
+        for (const int index : list.order) {
+            if (list.records[index].palette) layers.push_back(list.records[index].layer);
         }
         return layers;
     };
