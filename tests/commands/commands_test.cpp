@@ -82,6 +82,8 @@ TEST(Commands, AreRecognised) {
         {"N", "a . -a", {2}},  // any press, of a button or a direction
         {"N", "U -U", {1}},
         {"N", "!a .", {}},
+        {"N", "!F .", {1}},   // a made-up direction is a press once it changes those held
+        {"a", "a !b .", {}},  // a made-up button spoils the press that it joins
         {"$N", "a . -a", {2}},
         {"~N", "a . -a", {3}},  // any release, also that of F when D joins it
         {"~N", "F D", {2}},

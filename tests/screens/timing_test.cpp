@@ -44,6 +44,14 @@ TEST_F(Screens, TheTitleSkipsHiddenItemsAndListensOnceFadedIn) {
     menu.Tick(Key(kKeyF1));
     EXPECT_EQ(Feed(menu, Wait(60) + "a"), Request::OpenOptions);
     EXPECT_EQ(menu.Scroll(), 4 * 13);  // the ninth item, in a window of five
+
+    // Closed, the box no longer keeps the menu from listening, while it still slides away.
+    TitleMenu closing(MenuChoice::Options);
+    closing.Tick(Key(kKeyF1));
+    Feed(closing, Wait(60));
+    closing.Tick(Key(kKeyF1));
+    ASSERT_TRUE(closing.Box().InView());
+    EXPECT_EQ(Feed(closing, "a"), Request::OpenOptions);
 }
 
 TEST_F(Screens, TheTitleChoiceMayChangeWhileItFadesOut) {

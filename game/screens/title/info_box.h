@@ -7,6 +7,7 @@ public:
     void Tick();
     void Draw() const;
 
+    bool IsOpen() const { return open_; }
     // Open, or still on its way out.
     bool InView() const { return open_ || y_ != kParkedY; }
 

@@ -19,8 +19,9 @@ TitleMenu::TitleMenu(MenuChoice preselected) {
 
 TitleMenu::Request TitleMenu::Tick(const FrameInput& input) {
     fade_.Advance();
-    // Also while the menu fades out: a later press, or the demo, changes the choice.
-    if (!box_.InView() && fade_.FadedIn()) Navigate(input.menu);
+    // Also while the menu fades out: a later press, or the demo, changes the choice. A box that
+    // has been closed no longer stands in the way, though it is still on its way out.
+    if (!box_.IsOpen() && fade_.FadedIn()) Navigate(input.menu);
     CountIdleTime(input.menu);
     if (input.key == kKeyF1) box_.Toggle();
     if (choice_ == MenuChoice::Options) return Request::OpenOptions;
