@@ -58,16 +58,19 @@ protected:
         for (int slot = 0; slot < kSlotTableSize; ++slot) {
             const Player* player = slot <= game->slotCount ? PlayerInSlot(slot) : nullptr;
             std::array<std::vector<int>, kExplodTies> walked, listed;
+            const auto found = [&](ExplodTie tie, const Explod& explod) {
+                walked[static_cast<int>(tie)].push_back(SlotOf(explod));
+            };
             for (const Explod& explod : ExplodsInUse(game->explods)) {
                 if (!player) continue;
                 const SpriteSet* sprites = DrawnWith(explod);
                 if (explod.ownerId != 0 && explod.ownerId == player->id) {
-                    walked[0].push_back(SlotOf(explod));
+                    found(ExplodTie::Owner, explod);
                 }
-                if (explod.followPlayer == player) walked[1].push_back(SlotOf(explod));
+                if (explod.followPlayer == player) found(ExplodTie::Binding, explod);
                 if (sprites && (sprites == player->ownSpriteSet.get() ||
                                 sprites == player->ownFxSpriteSet.get())) {
-                    walked[2].push_back(SlotOf(explod));
+                    found(ExplodTie::Sprites, explod);
                 }
             }
             for (int tie = 0; tie < kExplodTies; ++tie) {
