@@ -16,7 +16,8 @@ struct Comparison {
     std::string peerName;  // another library, or the engine itself on an easier case
     double atLeast;        // the peer's time divided by ours
     Body ours;
-    Body peer;  // none: ours is set against the time of one frame
+    Body peer;     // none: ours is set against the time of one frame
+    Body peerToo;  // when given, its time adds to the peer's, for a peer made of two scenes
 };
 
 struct Comparisons {

@@ -19,6 +19,7 @@ std::vector<Comparison>& AllComparisons() {
 
 std::string OurName(const Comparison& row) { return row.operation + "/ours"; }
 std::string PeerName(const Comparison& row) { return row.operation + "/peer"; }
+std::string SecondPeerName(const Comparison& row) { return row.operation + "/peer too"; }
 
 // Keeps each benchmark's shortest CPU time: other work on the machine only ever adds to it.
 struct BestTimes : benchmark::BenchmarkReporter {
@@ -47,8 +48,13 @@ bool PrintTable(const std::map<std::string, double>& times) {
     for (const Comparison& row : AllComparisons()) {
         const auto ours = times.find(OurName(row));
         const auto peer = times.find(PeerName(row));
-        if (ours == times.end() || (row.peer && peer == times.end())) continue;
-        const double peerTime = row.peer ? peer->second : kFrameMicroseconds;
+        const auto peerToo = times.find(SecondPeerName(row));
+        if (ours == times.end() || (row.peer && peer == times.end()) ||
+            (row.peerToo && peerToo == times.end())) {
+            continue;
+        }
+        double peerTime = row.peer ? peer->second : kFrameMicroseconds;
+        if (row.peerToo) peerTime += peerToo->second;
         const double ratio = peerTime / ours->second;
         const bool met = ratio >= row.atLeast;
         const std::string peerName =
@@ -74,6 +80,9 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(OurName(row).c_str(), row.ours)->Unit(benchmark::kMicrosecond);
         if (!row.peer) continue;
         benchmark::RegisterBenchmark(PeerName(row).c_str(), row.peer)
+            ->Unit(benchmark::kMicrosecond);
+        if (!row.peerToo) continue;
+        benchmark::RegisterBenchmark(SecondPeerName(row).c_str(), row.peerToo)
             ->Unit(benchmark::kMicrosecond);
     }
     BestTimes best;

@@ -238,6 +238,71 @@ Comparison::Body ExplodsOfOneTick(int poolSize) {
     };
 }
 
+// Each fighter makes 28 helpers with palettes of their own every tick, each of which shows an
+// explod bound to it and destroys itself at once: 56 are born and 56 die a tick, in the records
+// that the tick before used.
+constexpr int kSwarmPerFighter = 28;
+
+std::string SwarmCommands() {
+    std::string commands = "[Statedef -1]\n";
+    for (int helper = 0; helper < kSwarmPerFighter; ++helper) {
+        FormatTo(commands,
+                 "[State -1]\ntype = Helper\ntrigger1 = !ishelper && numhelper < %i\n"
+                 "stateno = 9000\nownpal = 1\n",
+                 kSwarmPerFighter);
+    }
+    return commands;
+}
+
+constexpr std::string_view kSwarmState = R"(
+[Statedef 9000]
+anim = 0
+[State 9000]
+type = Explod
+trigger1 = 1
+anim = 0
+bindtime = -1
+removetime = 2
+[State 9000]
+type = DestroySelf
+trigger1 = 1
+)";
+
+// Each fighter owns half of them, drawn in its colours, and a third of those follow it.
+void MakeLiveExplods(int count) {
+    for (int made = 0; made < count; ++made) {
+        Player& owner = P(made % 2 + 1);
+        Explod* explod =
+            ExplodSpawnAnim(game->explods, 0, owner.charData->anims.get(), owner.spriteSet);
+        if (!explod) return;
+        ExplodSetOwner(game->explods, *explod, &owner);
+        explod->removeTime = -1;
+        if (made % 3 == 0) {
+            ExplodFollow(game->explods, *explod, &owner);
+            explod->bindTime = -1;
+        }
+    }
+}
+
+// A pool as ExplodMax 65536 makes it, with `live` explods that last the whole match. They are made
+// once the round has begun, above the slots where the helpers' explods come and go.
+Comparison::Body Swarm(bool helpers, int live) {
+    return [=](benchmark::State& state) {
+        const Fighter fighter{.states = std::string(kSwarmState),
+                              .commands = helpers ? SwarmCommands() : ""};
+        const Arena arena({fighter, fighter});
+        game->explods = ExplodPoolNew(65536);
+        Arena::Start();
+        MakeLiveExplods(live);
+        Measure(state, [](bool /*drawn*/) { Tick(); });
+        // Those of the helpers last two ticks.
+        const int helperExplods = helpers ? 2 * 2 * kSwarmPerFighter : 0;
+        if (game->slotsInUse != 2 || game->explods.Used() != live + helperExplods) {
+            state.SkipWithError("the swarm or the live explods broke");
+        }
+    };
+}
+
 const Comparisons kMatches{
     {"tick, huge fighters", "small fighters in the same states", 1 / 1.1, Ticks(2000, 5000),
      Ticks(0, 0)},
@@ -249,6 +314,8 @@ const Comparisons kMatches{
      ExplodsFreed(256)},
     {"32768 explods a tick", "128 in each of 256 pools", 1 / 1.5, ExplodsOfOneTick(65536),
      ExplodsOfOneTick(256)},
+    {"tick, helpers by 60000", "helpers alone + explods alone", 1 / 1.2, Swarm(true, 60000),
+     Swarm(true, 0), Swarm(false, 60000)},
     {"frame, two fighters", "its 1/60 s", 1 / 0.02, Duel},
     {"frame, crowd at 640x480", "its 1/60 s", 1 / 0.25, Crowd},
 };

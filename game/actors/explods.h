@@ -26,14 +26,33 @@ void ExplodSetLifeSpan(Explod& explod, int ticks);
 
 void ExplodRelease(ExplodPool& pool, Explod& explod);
 
+// These set what ties an explod to a player; a null player unties it.
+void ExplodSetOwner(ExplodPool& pool, Explod& explod, const Player* owner);
+void ExplodFollow(ExplodPool& pool, Explod& explod, const Player* player);
+
+// The holder's explods whose animations are drawn with `from` are drawn with `to` from now on.
+void ExplodHandOverSprites(ExplodPool& pool, const Player& holder, const SpriteSet* from,
+                           SpriteSet* to);
+
+// The explods that the player made belong to no one from now on, for its record is to hold
+// another. They keep its id, which no other player is given.
+void ExplodDisown(ExplodPool& pool, const Player& owner);
+
+// The player that made the explod, while its record is enabled and still holds it; else null.
+const Player* ExplodOwner(const Explod& explod);
+
 inline bool ExplodMatches(const Explod& explod, int ownerId, int id) {
     return explod.inUse && explod.ownerId == ownerId && (id == kAnyExplodId || explod.id == id);
 }
 
-int ExplodCount(const ExplodPool& pool, int ownerId, int id);
-void ExplodSetBindTime(ExplodPool& pool, int ownerId, int id, int time);
-void ExplodRemove(ExplodPool& pool, int ownerId, int id);
-void ExplodRemoveOnGetHit(ExplodPool& pool, int ownerId);
+// The slots of the owner's explods with the id, lowest first. They are kept in the pool until the
+// next call.
+const std::vector<int>& ExplodFindAll(ExplodPool& pool, const Player& owner, int id);
+
+int ExplodCount(const ExplodPool& pool, const Player& owner, int id);
+void ExplodSetBindTime(ExplodPool& pool, const Player& owner, int id, int time);
+void ExplodRemove(ExplodPool& pool, const Player& owner, int id);
+void ExplodRemoveOnGetHit(ExplodPool& pool, const Player& owner);
 
 // One tick. It may release the record.
 void ExplodUpdate(ExplodPool& pool, Explod& explod);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/actors/after_images.h"
+#include "game/actors/explods.h"
 #include "game/actors/lifecycle.h"
 #include "game/actors/placement.h"
 #include "game/actors/relations.h"
@@ -21,15 +22,14 @@ void GiveUpOwnSprites(Player& helper) {
     for (Player& user : AllPlayers()) {
         if (user.spriteSet == own) user.spriteSet = user.anim.sprites = shared;
     }
-    for (Explod& explod : ExplodsInUse(game->explods)) {
-        if (explod.anim.sprites == own) explod.anim.sprites = shared;
-    }
+    ExplodHandOverSprites(game->explods, helper, own, shared);
 }
 
 // Nothing that referred to the record's last helper may take the new one for it.
 void RetireLastHelper(Player& record, const Player& newRoot) {
     PlayerLoseFollowers(record);
     PlayerLeaveExplodsBehind(record);
+    ExplodDisown(game->explods, record);
     GiveUpOwnSprites(record);
     PalRegRemoveGroup(record.palGroupMask);
     if (record.root == &newRoot) return;

@@ -24,7 +24,7 @@ bool IsOwnSet(const Player& player, const SpriteSet* set) {
 
 // Sparks, faces and what earlier helpers left behind use the player's sprites under other owners.
 void RemoveExplodsDrawnWith(ExplodPool& pool, const Player& player) {
-    for (Explod& explod : ExplodsInUse(pool)) {
+    for (Explod& explod : ExplodsTiedTo(pool, ExplodTie::Sprites, player.playerNo)) {
         if (IsOwnSet(player, explod.anim.sprites) || IsOwnSet(player, explod.spriteSet)) {
             ExplodRelease(pool, explod);
         }
@@ -37,7 +37,7 @@ void RemoveExplodsDrawnWith(const Player& player) {
 }
 
 void RemoveEffects(Player& player) {
-    ExplodRemove(game->explods, player.id, kAnyExplodId);
+    ExplodRemove(game->explods, player, kAnyExplodId);
     RemoveExplodsDrawnWith(player);
     ProjRemoveAll(player.projectiles);
     AfterImageRelease(player.afterImage);
@@ -113,9 +113,9 @@ void PlayerLoseFollowers(const Player& player) {
 }
 
 void PlayerLeaveExplodsBehind(const Player& player) {
-    for (Explod& explod : ExplodsInUse(game->explods)) {
+    for (Explod& explod : ExplodsTiedTo(game->explods, ExplodTie::Binding, player.playerNo)) {
         if (explod.followPlayer != &player) continue;
-        explod.followPlayer = nullptr;
+        ExplodFollow(game->explods, explod, nullptr);
         explod.bindOffsetX += FloatToInt(player.screenX);
         explod.bindOffsetY += FloatToInt(player.screenY);
     }

@@ -32,7 +32,7 @@ void KnockOut(Player& player) {
         player.ghFall = 1;
     }
     PlayerDropTargets(player);
-    ExplodRemoveOnGetHit(game->explods, player.id);
+    ExplodRemoveOnGetHit(game->explods, player);
 }
 
 void EchoKOSound(const Player& player) {

@@ -20,7 +20,7 @@ protected:
 
     Explod& NewExplod() {
         Explod& explod = *ExplodSpawnAnim(game->explods, 0, p1->anim.set, p1->spriteSet);
-        explod.ownerId = p1->id;
+        ExplodSetOwner(game->explods, explod, p1);
         explod.removeTime = -1;
         return explod;
     }
@@ -66,7 +66,7 @@ protected:
 
 TEST_F(Effects, AnExplodFollowsItsPlayerThenStaysOnTheStage) {
     Explod& explod = NewExplod();
-    explod.followPlayer = p1;
+    ExplodFollow(game->explods, explod, p1);
     explod.bindTime = 1;
     explod.bindOffsetX = 5;
     explod.velX = 2;

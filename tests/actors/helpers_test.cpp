@@ -1,6 +1,10 @@
+#include <random>
+#include <set>
+
 #include "game/actors/after_images.h"
 #include "game/actors/explods.h"
 #include "game/actors/placement.h"
+#include "game/actors/queries.h"
 #include "game/actors/services.h"
 #include "tests/support/duel.h"
 
@@ -12,8 +16,8 @@ class Helpers : public DuelTest {
 protected:
     static Explod& BindExplodTo(Player& owner) {
         Explod& explod = *ExplodSpawnAnim(game->explods, 0, owner.anim.set, owner.spriteSet);
-        explod.ownerId = owner.id;
-        explod.followPlayer = &owner;
+        ExplodSetOwner(game->explods, explod, &owner);
+        ExplodFollow(game->explods, explod, &owner);
         explod.removeTime = explod.bindTime = -1;
         return explod;
     }
@@ -21,7 +25,7 @@ protected:
     // Lasts until it is removed.
     Explod& MakeExplod(const Player* owner, SpriteSet* sprites) {
         Explod& explod = *ExplodSpawnAnim(game->explods, 0, red->anims.get(), sprites);
-        explod.ownerId = owner ? owner->id : 0;
+        ExplodSetOwner(game->explods, explod, owner);
         explod.removeTime = -1;
         return explod;
     }
@@ -38,6 +42,49 @@ protected:
         }
         EXPECT_EQ(walked, marked);
         return walked;
+    }
+
+    static int SlotOf(const Explod& explod) {
+        return static_cast<int>(&explod - game->explods.records.data());
+    }
+
+    static const SpriteSet* DrawnWith(const Explod& explod) {
+        return explod.spriteSet ? explod.spriteSet : explod.anim.sprites;
+    }
+
+    // Each player's list of each tie holds what a walk of the whole pool finds for it, and the
+    // owner that an update asks for is the one found by id.
+    static void ExpectTiesAgreeWithAWalk() {
+        for (int slot = 0; slot < kSlotTableSize; ++slot) {
+            const Player* player = slot <= game->slotCount ? PlayerInSlot(slot) : nullptr;
+            std::array<std::vector<int>, kExplodTies> walked, listed;
+            const auto found = [&](ExplodTie tie, const Explod& explod) {
+                walked[static_cast<int>(tie)].push_back(SlotOf(explod));
+            };
+            for (const Explod& explod : ExplodsInUse(game->explods)) {
+                if (!player) continue;
+                const SpriteSet* sprites = DrawnWith(explod);
+                if (explod.ownerId != 0 && explod.ownerId == player->id) {
+                    found(ExplodTie::Owner, explod);
+                }
+                if (explod.followPlayer == player) found(ExplodTie::Binding, explod);
+                if (sprites && (sprites == player->ownSpriteSet.get() ||
+                                sprites == player->ownFxSpriteSet.get())) {
+                    found(ExplodTie::Sprites, explod);
+                }
+            }
+            for (int tie = 0; tie < kExplodTies; ++tie) {
+                for (const Explod& explod :
+                     ExplodsTiedTo(game->explods, static_cast<ExplodTie>(tie), slot)) {
+                    listed[tie].push_back(SlotOf(explod));
+                }
+                std::ranges::sort(listed[tie]);
+                EXPECT_EQ(listed[tie], walked[tie]) << "slot " << slot << ", tie " << tie;
+            }
+        }
+        for (const Explod& explod : ExplodsInUse(game->explods)) {
+            EXPECT_EQ(ExplodOwner(explod), PlayerById(explod.ownerId));
+        }
     }
 };
 
@@ -100,6 +147,37 @@ TEST_F(Helpers, WhatOneLeavesBehindDoesNotPassToTheNextInItsRecord) {
     EXPECT_EQ(p2->lastAttacker->side, 1);
 }
 
+// The record's last helper made an explod in its own colours and was followed by another; p2 has
+// one of the same id that follows it.
+TEST_F(Helpers, AReusedRecordTakesOverNoneOfItsLastHelpersExplods) {
+    Player& last = Spawn(*p1, {.ownPal = true});
+    PlayerUpdateScreenPos(last);
+    Explod& drawn = MakeExplod(&last, last.spriteSet);
+    Explod& follower = BindExplodTo(last);
+    follower.bindOffsetX = 3;
+    Explod& others = BindExplodTo(*p2);
+    for (Explod* explod : {&drawn, &follower, &others}) explod->id = 7;
+    HelperDestroy(last);
+
+    Player& next = Spawn(*p2);
+    ASSERT_EQ(&next, &last);
+    EXPECT_EQ(ExplodCount(game->explods, next, kAnyExplodId), 0);
+    ExplodRemove(game->explods, next, 7);
+    EXPECT_EQ(game->explods.Used(), 3);
+
+    next.hitPauseTime = 5;
+    const Explod& own = MakeExplod(&next, next.spriteSet);
+    PlayerUpdateScreenPos(next);
+    ExplodUpdateAll(game->explods);
+    EXPECT_EQ(own.age, 0) << "its owner's hit pause holds it";
+    EXPECT_EQ(drawn.age, 1) << "it has no owner now";
+    EXPECT_EQ(drawn.anim.sprites, p1->fxSpriteSet);
+    EXPECT_EQ(follower.x, 113) << "it stays where the last helper stood";
+    EXPECT_EQ(others.followPlayer, p2);
+    EXPECT_EQ(others.anim.sprites, p2->spriteSet);
+    EXPECT_EQ(ExplodCount(game->explods, *p2, 7), 1);
+}
+
 // A helper that destroys itself leaves its explods to run on. They go with its root, or with the
 // sprites they are drawn with.
 TEST_F(Helpers, ExplodsAtScatteredSlotsOutliveTheirHelperUntilItsRootGoes) {
@@ -108,7 +186,6 @@ TEST_F(Helpers, ExplodsAtScatteredSlotsOutliveTheirHelperUntilItsRootGoes) {
     Player& helper = Spawn(*p1, {.ownPal = true});
     const Player& child = Spawn(helper);
     PlayerUpdateScreenPos(helper);
-    const int helperId = helper.id;
     const struct {
         const Player* owner;
         SpriteSet* sprites;
@@ -120,13 +197,13 @@ TEST_F(Helpers, ExplodsAtScatteredSlotsOutliveTheirHelperUntilItsRootGoes) {
     for (const auto& [owner, sprites] : kExplods) MakeExplod(owner, sprites);
     for (const int slot : {2, 5}) ExplodRelease(game->explods, records[slot]);
     Explod& follower = records[1];
-    follower.followPlayer = &helper;
+    ExplodFollow(game->explods, follower, &helper);
     follower.bindTime = -1;
     follower.bindOffsetX = 3;
 
     HelperDestroy(helper);
     EXPECT_THAT(SlotsInUse(), ElementsAre(0, 1, 3, 4, 6));
-    EXPECT_EQ(ExplodCount(game->explods, helperId, kAnyExplodId), 2);
+    EXPECT_EQ(ExplodCount(game->explods, helper, kAnyExplodId), 2);
     EXPECT_EQ(records[1].anim.sprites, p1->fxSpriteSet) << "its colours outlive it";
     EXPECT_EQ(records[4].anim.sprites, p1->fxSpriteSet);
 
@@ -160,6 +237,81 @@ TEST_F(Helpers, ExplodsLeftInAHelpersColoursGoWithItsRoot) {
     EXPECT_EQ(game->explods.Used(), 0);
 }
 
+// Explods are made, moved, handed on and removed, and helpers come and go, in a random order.
+TEST_F(Helpers, EachPlayersExplodsAreThoseThatAWalkOfThePoolFinds) {
+    game->explods = ExplodPoolNew(24);
+    std::minstd_rand random(20);
+    const auto below = [&](int bound) { return static_cast<int>(random() % bound); };
+    const auto anyPlayer = [&]() -> Player* {
+        const int slot = below(game->slotCount + 1);
+        return slot == 0 ? nullptr : PlayerInSlot(slot);
+    };
+    const auto anySprites = [&]() -> SpriteSet* {
+        Player* player = anyPlayer();
+        if (!player) return game->fightFxSprites.get();
+        return below(2) == 0 ? player->spriteSet : player->fxSpriteSet;
+    };
+    for (int step = 0; step < 600; ++step) {
+        switch (below(8)) {
+            case 0:
+            case 1:
+                if (Explod* explod =
+                        below(4) == 0
+                            ? ExplodSpawnSprite(game->explods, {0, 0}, anySprites())
+                            : ExplodSpawnAnim(game->explods, 0, red->anims.get(), anySprites())) {
+                    ExplodSetOwner(game->explods, *explod, anyPlayer());
+                    ExplodFollow(game->explods, *explod, anyPlayer());
+                    explod->id = below(3);
+                    explod->removeTime = below(3) - 1;
+                    explod->removeOnGetHit = below(2) == 0;
+                }
+                break;
+            case 2: ExplodRelease(game->explods, game->explods.records[below(24)]); break;
+            case 3:
+                if (Explod& explod = game->explods.records[below(24)]; explod.inUse) {
+                    ExplodFollow(game->explods, explod, anyPlayer());
+                }
+                break;
+            case 4:
+                if (Player* parent = anyPlayer(); parent && parent->enabled) {
+                    HelperSpawn(*parent, {.consts = parent->consts, .ownPal = below(2) == 0});
+                }
+                break;
+            case 5:
+                if (Player* helper = anyPlayer(); helper && helper->enabled) HelperDestroy(*helper);
+                break;
+            case 6:
+                if (Player* owner = anyPlayer()) {
+                    if (below(2) == 0) {
+                        ExplodRemove(game->explods, *owner, below(3) - 1);
+                    } else {
+                        ExplodRemoveOnGetHit(game->explods, *owner);
+                    }
+                }
+                break;
+            default: ExplodUpdateAll(game->explods);
+        }
+        ExpectTiesAgreeWithAWalk();
+    }
+
+    // Nothing in the pool may refer to p1's family once p1 is unlinked.
+    std::set<const void*> family;
+    std::set<int> ids;
+    for (const Player& player : AllPlayers()) {
+        if (&player != p1 && player.root != p1) continue;
+        family.insert({&player, player.ownSpriteSet.get(), player.ownFxSpriteSet.get()});
+        ids.insert(player.id);
+    }
+    family.erase(nullptr);
+    PlayerEnableSet(1, false);
+    PlayerUnlink(*p1);
+    for (const Explod& explod : ExplodsInUse(game->explods)) {
+        EXPECT_FALSE(family.contains(DrawnWith(explod)) || family.contains(explod.followPlayer) ||
+                     ids.contains(explod.ownerId));
+    }
+    ExpectTiesAgreeWithAWalk();
+}
+
 TEST_F(Helpers, NoReferenceOutlivesAnUnlinkedPlayer) {
     Player& helper = Spawn(*p1);
     Player& resting = Spawn(*p1);
@@ -169,7 +321,7 @@ TEST_F(Helpers, NoReferenceOutlivesAnUnlinkedPlayer) {
     AfterImageStart(*(p1->afterImage = AfterImagePoolTake()), {.length = 2}, p1->anim);
 
     const Explod& follower = BindExplodTo(*p2);
-    game->explods.records[1].followPlayer = p1;
+    ExplodFollow(game->explods, game->explods.records[1], p1);
     AddTarget(*p2, *p1);
     AddTarget(*p2, helper);
     p2->p2 = p2->prevP2 = p2->lastAttacker = p2->boundBy = p1;

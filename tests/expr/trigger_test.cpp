@@ -371,9 +371,9 @@ TEST_F(Triggers, HelpersExplodsAndTargets) {
     AddHelper(6, helper, 4);
     AddHelper(7, enemy, 3);
     game->explods = ExplodPoolNew(3);
-    for (const auto& [owner, id] : {std::pair{11, 1}, {11, 2}, {12, 1}}) {
+    for (const auto& [owner, id] : {std::pair{&self, 1}, {&self, 2}, {&enemy, 1}}) {
         Explod& explod = *ExplodSpawnText(game->explods, "", nullptr, 0, 0);
-        explod.ownerId = owner;
+        ExplodSetOwner(game->explods, explod, owner);
         explod.id = id;
     }
     enemy.ghChainId = 9;

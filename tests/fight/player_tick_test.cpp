@@ -166,3 +166,33 @@ TEST(PlayerTick, HelpersThatKeepReplacingEachOtherDoNotHangTheTick) {
     Tick(2);
     EXPECT_EQ(HelperCount(P(1), kAnyHelperId), 1);
 }
+
+// The first helper makes explods 5 and 6 and destroys itself; the next, in the same record, looks
+// for explods of those ids before and after making its own 5.
+TEST(PlayerTick, AHelperCountsAndRemovesOnlyTheExplodsItMade) {
+    const auto controller = [](std::string_view type, std::string_view trigger,
+                               std::string_view keys) {
+        return Format("[State ]\ntype = %s\ntrigger1 = %s\n%s\n", type, trigger, keys);
+    };
+    const std::string explod = "anim = 0\nremovetime = -1\nid = ";
+    const std::string states =
+        "[Statedef 200]\nctrl = 0\nanim = 0\n" + controller("Helper", "time = 0", "stateno = 300") +
+        controller("Helper", "time = 1", "stateno = 301") +
+        controller("VarSet", "time = 2", "v = 0\nvalue = numexplod") + "[Statedef 300]\n" +
+        controller("Explod", "1", explod + "5") + controller("Explod", "1", explod + "6") +
+        controller("DestroySelf", "1", "") + "[Statedef 301]\n" +
+        controller("VarSet", "time = 0", "v = 1\nvalue = numexplod + 10 * numexplod(5)") +
+        controller("RemoveExplod", "time = 0", "id = 5") +
+        controller("Explod", "time = 0", explod + "5") +
+        controller("VarSet", "time = 0", "v = 2\nvalue = numexplod(5) + 10 * numexplod(6)") +
+        controller("RemoveExplod", "time = 1", "id = 5");
+    const Arena arena({{states}, {}});
+    Arena::Start();
+    Enter(1, 200);
+    Tick(3);
+    ASSERT_EQ(P(5).stateNo, 301) << "the second helper took the first one's record";
+    EXPECT_EQ(P(5).intVars[1], 0);
+    EXPECT_EQ(P(5).intVars[2], 1);
+    EXPECT_EQ(P(1).intVars[0], 0) << "the helpers' explods are their own";
+    EXPECT_EQ(game->explods.Used(), 2) << "the first helper's 5 and 6 outlive it";
+}

@@ -1,4 +1,5 @@
 // Controllers for colour effects, trails, shakes, pauses and passing animations.
+#include "lib/base/random.h"
 #include "tests/script/scene.h"
 
 namespace {
@@ -205,6 +206,30 @@ TEST(Controllers, ChangingExplods) {
          "illegal ID to explodbindtime"},
         {two + "ExplodBindTime | time = -2", THEN(ExplodAt(0).bindTime == -1),
          "illegal explodbindtime"},
+    });
+}
+
+constexpr unsigned kSeed = 5;
+
+// What the generator gives after the seed, one draw for each of slots 0, 1 and 2.
+bool JitteredInSlotOrder() {
+    RandomSeed(kSeed);
+    for (int slot = 0; slot < 3; ++slot) {
+        if (ExplodAt(slot).x != static_cast<float>(RandomBelow(1001) - 500)) return false;
+    }
+    return true;
+}
+
+// The explod made last has the lowest slot, and ModifyExplod draws for it first.
+TEST(Controllers, ModifyExplodGoesLowestSlotFirst) {
+    const auto seeded = [](Scene&) -> Player& {
+        RandomSeed(kSeed);
+        return P1();
+    };
+    Given{seeded}.ExpectOutcomes({
+        {"Explod | id = 9\nExplod | id = 1\nExplod | id = 1\nRemoveExplod | id = 9\n"
+         "Explod | id = 1\nModifyExplod | id = 1 | postype = p1 | random = 1000",
+         JitteredInSlotOrder},
     });
 }
 

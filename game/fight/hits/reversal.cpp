@@ -23,7 +23,7 @@ void Catch(Player& reverser, TargetEntry& target) {
     HitSetP1StateDirectly(reverser, reversal);
     if (reversal.p2StateNo != -1) {
         PlayerDropTargets(attacker);
-        ExplodRemoveOnGetHit(game->explods, attacker.id);
+        ExplodRemoveOnGetHit(game->explods, attacker);
     }
     HitSeizeVictim(reverser, target, reversal);
 }

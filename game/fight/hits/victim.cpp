@@ -107,7 +107,7 @@ void TakeHit(Player& victim, const HitDefRun& hit, const HitOrigin& origin, bool
 
     SnapToDistance(victim, hit, origin);
     PlayerDropTargets(victim);
-    ExplodRemoveOnGetHit(game->explods, victim.id);
+    ExplodRemoveOnGetHit(game->explods, victim);
     victim.ghDamage = knocksOut ? victim.life : HitPendingDamage(victim, hit.damage, hit.kill);
     GivePower(victim, hit.givePower);
 }

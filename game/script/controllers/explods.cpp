@@ -78,7 +78,7 @@ int Anchor(Player& player, Explod& explod, PosType type) {
     const bool atEdge = type != PosType::P1 && type != PosType::P2;
     const bool atRightEdge = atEdge && !PosTypeIsLeftEdge(type, player.facing);
     const Player* p2 = type == PosType::P2 ? PlayerP2(player) : nullptr;
-    explod.followPlayer = atEdge ? nullptr : p2 ? p2 : &player;
+    ExplodFollow(game->explods, explod, atEdge ? nullptr : p2 ? p2 : &player);
     explod.followCamera = explod.stageSpace = atEdge;
     explod.shakes = true;
 
@@ -195,7 +195,7 @@ SCtrlEffect ExplodNew(ParamReader& in) {
         Explod* explod = Spawn(player, block);
         if (!explod) return;
         explod->id = EvalChecked(player, block.id, {0, 0, "negative explod ID"});
-        explod->ownerId = player.id;
+        ExplodSetOwner(game->explods, *explod, &player);
         ExplodSetParams(player, *explod, block);
     };
 }
@@ -203,8 +203,9 @@ SCtrlEffect ExplodNew(ParamReader& in) {
 SCtrlEffect ExplodModify(ParamReader& in) {
     return [block = ExplodRead(in, kAnyExplodId)](Player& player) {
         const int id = ExprEvalInt(player, block.id);
-        for (Explod& explod : ExplodsInUse(game->explods)) {
-            if (ExplodMatches(explod, player.id, id)) ExplodSetParams(player, explod, block);
+        // In slot order, for the order in which their random offsets are drawn.
+        for (const int slot : ExplodFindAll(game->explods, player, id)) {
+            ExplodSetParams(player, game->explods.records[slot], block);
         }
     };
 }
@@ -213,7 +214,7 @@ SCtrlEffect RemoveExplod(ParamReader& in) {
     const Expr id = in.Int("id", kAnyExplodId);
     return [=](Player& player) {
         constexpr Limit kLimit{-1, kAnyExplodId, "removal of illegal explod ID"};
-        ExplodRemove(game->explods, player.id, EvalChecked(player, id, kLimit));
+        ExplodRemove(game->explods, player, EvalChecked(player, id, kLimit));
     };
 }
 
@@ -224,7 +225,7 @@ SCtrlEffect ExplodBindTime(ParamReader& in) {
         const int which =
             EvalChecked(player, id, {-1, kAnyExplodId, "illegal ID to explodbindtime"});
         const int ticks = EvalChecked(player, time, {-1, -1, "illegal explodbindtime"});
-        ExplodSetBindTime(game->explods, player.id, which, ticks);
+        ExplodSetBindTime(game->explods, player, which, ticks);
     };
 }
 

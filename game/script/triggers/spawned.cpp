@@ -15,7 +15,7 @@ ExprValue IsHelperWithId(const TrigCall& call) {
 
 int CountExplods(const TrigCall& call, int id) {
     id = TrigAtLeast(call, id, kAnyExplodId, "illegal explod ID for numexplod");
-    return ExplodCount(game->explods, call.player.id, id);
+    return ExplodCount(game->explods, call.player, id);
 }
 
 constexpr TrigRow kRows[] = {
