@@ -65,7 +65,7 @@ bool HoldsFile(const FileSlot& slot, const std::string& name, const struct stat&
            IsSameFile(found, file);
 }
 
-int Rename(const FileSlot& slot, const std::string& from, unsigned flags) {
+int Rename(const FileSlot& slot, const std::string& from, const std::string& to, unsigned flags) {
     if (renameHook) {
         if (const int fault = renameHook()) {
             errno = fault;
@@ -73,7 +73,7 @@ int Rename(const FileSlot& slot, const std::string& from, unsigned flags) {
         }
     }
     const int folder = slot.folder.Get();
-    return renameat2(folder, from.c_str(), folder, slot.name.c_str(), flags);
+    return renameat2(folder, from.c_str(), folder, to.c_str(), flags);
 }
 
 bool CannotRenameSo() { return errno == EINVAL || errno == ENOSYS; }
@@ -121,28 +121,36 @@ std::optional<Draft> WriteDraft(const FileSlot& slot, std::string_view contents,
     return std::nullopt;
 }
 
-// Swaps the draft with whatever the name holds now, and looks at what came out. The file that was
-// found is removed; anything else has taken its place meanwhile, and is swapped back.
+// Swaps the draft's name with the file's, and looks at what each name holds then. When the file
+// that was found came out and the draft went in, the old file is removed; anything else has taken
+// the place of one of them meanwhile, and is swapped back.
 bool PutInPlaceOf(const FileSlot& slot, const Draft& draft, const struct stat& old) {
-    if (Rename(slot, draft.name, RENAME_EXCHANGE) != 0) {
+    if (Rename(slot, draft.name, slot.name, RENAME_EXCHANGE) != 0) {
         // A file system that cannot swap leaves a moment between this look and the rename.
         return CannotRenameSo() && HoldsFile(slot, slot.name, old) &&
-               Rename(slot, draft.name, 0) == 0;
+               Rename(slot, draft.name, slot.name, 0) == 0 &&
+               HoldsFile(slot, slot.name, draft.file);
     }
-    if (HoldsFile(slot, draft.name, old)) {
+    if (HoldsFile(slot, slot.name, draft.file) && HoldsFile(slot, draft.name, old)) {
         unlinkat(slot.folder.Get(), draft.name.c_str(), 0);
         return true;
     }
-    Rename(slot, draft.name, RENAME_EXCHANGE);
+    Rename(slot, draft.name, slot.name, RENAME_EXCHANGE);
     return false;
 }
 
 bool PutWhereNothingIs(const FileSlot& slot, const Draft& draft) {
-    if (Rename(slot, draft.name, RENAME_NOREPLACE) == 0) return true;
+    if (Rename(slot, draft.name, slot.name, RENAME_NOREPLACE) == 0) {
+        if (HoldsFile(slot, slot.name, draft.file)) return true;
+        // What took the draft's name meanwhile goes back there.
+        Rename(slot, slot.name, draft.name, RENAME_NOREPLACE);
+        return false;
+    }
     // Where the file system cannot rename so, a hard link fails as well when the name is taken.
     const int folder = slot.folder.Get();
     return CannotRenameSo() &&
-           linkat(folder, draft.name.c_str(), folder, slot.name.c_str(), 0) == 0;
+           linkat(folder, draft.name.c_str(), folder, slot.name.c_str(), 0) == 0 &&
+           HoldsFile(slot, slot.name, draft.file);
 }
 
 }  // namespace

@@ -73,8 +73,8 @@ bool FileSlotIsIn(const FileSlot& slot, std::string_view folder);
 
 // Writes beside the file and renames, so that a failure or a crash leaves the old one whole.
 // Creates the file when nothing was at the name, and replaces the regular file that was there.
-// Anything else, a write-protected file, and anything that takes the name's place meanwhile, is
-// kept where it is, and the result is false.
+// Anything else, a write-protected file, and anything that takes the place of the file or of the
+// draft meanwhile, is kept where it is, and the result is false.
 bool FileSlotWrite(const FileSlot& slot, std::string_view contents);
 
 // The same for the file that the path leads to, following a link at its name.

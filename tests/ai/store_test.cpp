@@ -105,6 +105,25 @@ TEST(AIFile, IsRefusedWhenDamaged) {
         EXPECT_FALSE(AIFileRead("bad.ai", store)) << offset;
         EXPECT_EQ(errorText, error);
     }
+
+    AIStore full;
+    for (int stateNo = 0; stateNo < 80; ++stateNo) AIMoveLearn(full.groundMoves, Move(stateNo), {});
+    ASSERT_TRUE(AIFileWrite("full.ai", full));
+    std::string oneTooMany = ReadFile("full.ai");
+    std::string extra = oneTooMany.substr(kFirstMove, kMoveSize);
+    PutNumber(extra, 4 * 129, 4, 80);
+    oneTooMany.insert(kFirstMove + 80 * kMoveSize, extra);
+    PutNumber(oneTooMany, 64, 4, 81);
+    const std::pair<std::string, const char*> kFiles[] = {
+        {ReadFile("good.ai").substr(0, 63), "Error reading file header"},
+        {oneTooMany, "Out of AI learning space"},
+    };
+    for (const auto& [file, error] : kFiles) {
+        WriteFile("bad.ai", file);
+        errorText.clear();
+        EXPECT_FALSE(AIFileRead("bad.ai", store)) << error;
+        EXPECT_EQ(errorText, error);
+    }
 }
 
 TEST(AIFile, IsWrittenOverNothingButAnAIFile) {

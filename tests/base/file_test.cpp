@@ -1,8 +1,11 @@
 #include "lib/base/file.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "lib/base/fatal.h"
+#include "lib/base/file_faults.h"
 #include "lib/base/log.h"
 #include "lib/base/stream.h"
 #include "platform/path.h"
@@ -81,6 +84,38 @@ TEST(File, ReplacesOrCreatesBesideOtherFiles) {
     for (const auto& entry : fs::directory_iterator(".")) names.push_back(entry.path().filename());
     EXPECT_THAT(names,
                 testing::UnorderedElementsAre("a.txt", "a.txt.zarvo-new", "b.txt", "link.txt"));
+}
+
+// Another file swapped in for the draft just before the rename must not be put in the file's
+// place: the old file stays, or the name stays free, and the other file keeps its contents.
+TEST(File, AFileSwappedForTheDraftIsNotPutInPlace) {
+    const struct {
+        const char* old;  // null: nothing at the name
+        bool (*save)(std::string_view, std::string_view);
+    } kSaves[] = {{"old", FileReplace}, {nullptr, FileCreate}};
+    for (const auto& [old, save] : kSaves) {
+        const TempFolder folder;
+        WriteFile("away/notes", "my notes");
+        const FileHandle notes = FileOpen("away/notes", "rb");
+        if (old) WriteFile("a.txt", old);
+        FileSetRenameHook([met = false]() mutable {
+            if (!std::exchange(met, true)) {
+                renameat2(AT_FDCWD, "away/notes", AT_FDCWD, "a.txt.zarvo-new", RENAME_EXCHANGE);
+            }
+            return 0;
+        });
+        EXPECT_FALSE(save("a.txt", "new")) << old;
+        FileSetRenameHook({});
+
+        EXPECT_EQ(fs::exists("a.txt"), old != nullptr);
+        if (old) {
+            EXPECT_EQ(ReadFile("a.txt"), old);
+        }
+        struct stat kept {};
+        ASSERT_EQ(fstat(fileno(notes.get()), &kept), 0);
+        EXPECT_EQ(kept.st_nlink, 1U) << old;
+        EXPECT_EQ(ReadFile("a.txt.zarvo-new"), "my notes") << old;
+    }
 }
 
 TEST(File, Names) {
