@@ -201,8 +201,9 @@ TEST(PlayerTick, AHelperCountsAndRemovesOnlyTheExplodsItMade) {
 // A knock-out without a hit takes the explods that go when their owner is hit, and no others.
 TEST(PlayerTick, AKnockOutRemovesTheExplodsThatGoOnAHit) {
     std::string states = "[Statedef 200]\nctrl = 0\nanim = 0\n";
-    for (const char* controller : {"Explod\nanim = 0\nremovetime = -1\nid = 1\nremoveongethit = 1",
-                                   "Explod\nanim = 0\nremovetime = -1\nid = 2", "LifeSet\nvalue = 0"}) {
+    for (const char* controller :
+         {"Explod\nanim = 0\nremovetime = -1\nid = 1\nremoveongethit = 1",
+          "Explod\nanim = 0\nremovetime = -1\nid = 2", "LifeSet\nvalue = 0"}) {
         FormatTo(states, "[State ]\ntrigger1 = time = 0\ntype = %s\n", controller);
     }
     const Arena arena({{states}, {}});
