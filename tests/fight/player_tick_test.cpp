@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/actors/explods.h"
 #include "game/actors/helpers.h"
 #include "lib/base/format.h"
 #include "tests/support/arena.h"
@@ -195,4 +196,21 @@ TEST(PlayerTick, AHelperCountsAndRemovesOnlyTheExplodsItMade) {
     EXPECT_EQ(P(5).intVars[2], 1);
     EXPECT_EQ(P(1).intVars[0], 0) << "the helpers' explods are their own";
     EXPECT_EQ(game->explods.Used(), 2) << "the first helper's 5 and 6 outlive it";
+}
+
+// A knock-out without a hit takes the explods that go when their owner is hit, and no others.
+TEST(PlayerTick, AKnockOutRemovesTheExplodsThatGoOnAHit) {
+    std::string states = "[Statedef 200]\nctrl = 0\nanim = 0\n";
+    for (const char* controller :
+         {"Explod\nanim = 0\nremovetime = -1\nid = 1\nremoveongethit = 1",
+          "Explod\nanim = 0\nremovetime = -1\nid = 2", "LifeSet\nvalue = 0"}) {
+        FormatTo(states, "[State ]\ntrigger1 = time = 0\ntype = %s\n", controller);
+    }
+    const Arena arena({{states}, {}});
+    Arena::Start();
+    Enter(1, 200);
+    Tick();
+    ASSERT_FALSE(P(1).alive);
+    EXPECT_EQ(ExplodCount(game->explods, P(1), 1), 0);
+    EXPECT_EQ(ExplodCount(game->explods, P(1), 2), 1);
 }

@@ -211,22 +211,42 @@ TEST(Controllers, ChangingExplods) {
 
 constexpr unsigned kSeed = 5;
 
-// What the generator gives after the seed, one draw for each of slots 0, 1 and 2.
-bool JitteredInSlotOrder() {
+Player& Seeded(Scene&) {
     RandomSeed(kSeed);
+    return P1();
+}
+
+// The generator's draw after the seed and `skipped` others, as a scatter over `range`.
+int ScatterAfter(int skipped, int range) {
+    RandomSeed(kSeed);
+    for (int draw = 0; draw < skipped; ++draw) RandomNext();
+    return RandomBelow(range + 1) - (range + 1) / 2;
+}
+
+// An Explod scatters x, then y, by its "random", which is 0, 0 when not given: each draws twice.
+// ModifyExplod draws only for what it is given.
+TEST(Controllers, EveryExplodDrawsItsScatter) {
+    Given{Seeded}.ExpectOutcomes({
+        {"Explod | random = 40, 6",
+         THEN(ExplodAt(0).x == ScatterAfter(0, 40) && ExplodAt(0).y == ScatterAfter(1, 6))},
+        {"Explod\nExplod | random = 40",
+         THEN(ExplodAt(1).x == ScatterAfter(2, 40) && ExplodAt(1).y == 0)},
+        {"Explod\nModifyExplod | postype = p1\nExplod | random = 40, 6",
+         THEN(ExplodAt(1).x == ScatterAfter(2, 40) && ExplodAt(1).y == ScatterAfter(3, 6))},
+    });
+}
+
+// Four Explods draw twice each; then one draw for each of slots 0, 1 and 2.
+bool JitteredInSlotOrder() {
     for (int slot = 0; slot < 3; ++slot) {
-        if (ExplodAt(slot).x != static_cast<float>(RandomBelow(1001) - 500)) return false;
+        if (ExplodAt(slot).x != static_cast<float>(ScatterAfter(8 + slot, 1000))) return false;
     }
     return true;
 }
 
 // The explod made last has the lowest slot, and ModifyExplod draws for it first.
 TEST(Controllers, ModifyExplodGoesLowestSlotFirst) {
-    const auto seeded = [](Scene&) -> Player& {
-        RandomSeed(kSeed);
-        return P1();
-    };
-    Given{seeded}.ExpectOutcomes({
+    Given{Seeded}.ExpectOutcomes({
         {"Explod | id = 9\nExplod | id = 1\nExplod | id = 1\nRemoveExplod | id = 9\n"
          "Explod | id = 1\nModifyExplod | id = 1 | postype = p1 | random = 1000",
          JitteredInSlotOrder},

@@ -66,6 +66,8 @@ ExplodBlock ExplodRead(ParamReader& in, int defaultId) {
 // Those that differ from what a fresh record holds.
 ExplodBlock WithDefaults(ExplodBlock block) {
     block.posType = block.posType.value_or(PosType::P1);
+    // A scatter of 0 still takes its draw from the generator, for x and then for y.
+    for (Param& range : block.random) range = range.value_or(0);
     block.bindTime = block.bindTime.value_or(1);
     block.removeTime = block.removeTime.value_or(kWholeLife);
     block.superMoveTime = block.superMoveTime.value_or(0);
